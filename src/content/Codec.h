@@ -1,0 +1,22 @@
+#pragma once
+// Values of the character data files and test papers: Base64 of the text's bytes
+// in code page 936 (GBK).
+#include <QByteArray>
+#include <QString>
+
+namespace codec {
+
+// Base64 text -> text. Empty stays empty; characters outside the Base64 alphabet
+// (line breaks included) are skipped; a value that cannot be decoded (bad Base64,
+// bytes that are not GBK) is returned unchanged.
+QString decodeValue(const QString &stored);
+// Text -> Base64 of its GBK bytes, a CR LF after every 76 Base64 characters
+// (so 54 bytes or less give one line without CR LF). Empty stays empty.
+QString encodeValue(const QString &text);
+
+// Code page 936 conversion through iconv. ok (when given) reports whether every
+// byte or character could be converted.
+QString fromGbk(const QByteArray &bytes, bool *ok = nullptr);
+QByteArray toGbk(const QString &text, bool *ok = nullptr);
+
+} // namespace codec

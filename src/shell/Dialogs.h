@@ -1,0 +1,37 @@
+#pragma once
+// The one way the program shows message boxes. In message texts "\r" is a line
+// break. Tests replace it with a double that scripts answers and records boxes.
+#include <QString>
+
+class QWidget;
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    virtual void information(const QString &caption, const QString &text) = 0;
+    // Error box without owner, default caption when caption is empty.
+    virtual void error(const QString &caption, const QString &text) = 0;
+    // Question with OK and Cancel: true for OK.
+    virtual bool okCancel(const QString &caption, const QString &text) = 0;
+    // Question with Yes and No: true for Yes.
+    virtual bool yesNo(const QString &caption, const QString &text) = 0;
+};
+
+// Message boxes over a parent window (the main window once it exists).
+class MessageBoxDialogs : public Dialogs
+{
+public:
+    explicit MessageBoxDialogs(QWidget *parent = nullptr) : m_parent{parent} {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+    void information(const QString &caption, const QString &text) override;
+    void error(const QString &caption, const QString &text) override;
+    bool okCancel(const QString &caption, const QString &text) override;
+    bool yesNo(const QString &caption, const QString &text) override;
+
+    // "\r" becomes a line break; a lone "\r\n" stays one break.
+    static QString displayText(const QString &text);
+
+private:
+    QWidget *m_parent{};
+};

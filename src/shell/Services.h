@@ -1,0 +1,22 @@
+#pragma once
+// The services every window uses, owned by the application (or by a test) and
+// handed to the main window by reference.
+#include "platform/audio/AudioOutput.h"
+#include "shell/DataPaths.h"
+#include "shell/Dialogs.h"
+#include "shell/MovieFactory.h"
+#include "shell/Programs.h"
+#include "shell/RandomSource.h"
+
+// The audio slots of the program.
+enum AudioSlot : int { SoundSlot = 0, ReadingSlot = 1, MusicSlot = 2 };
+
+struct Services
+{
+    Dialogs &dialogs;
+    platform::AudioOutput &audio;
+    MovieFactory &movies;
+    Programs &programs;
+    RandomSource &random;
+    DataPaths &paths;
+};

@@ -4,13 +4,13 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   qt6-base-dev qt6-multimedia-dev libqt6svg6-dev qt6-image-formats-plugins
   libpugixml-dev libmpg123-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev ccache
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
-  binutils-mingw-w64-i686 cpp
+  binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 cpp
   espeak-ng lame sox unicode-data
   xvfb xauth pulseaudio pulseaudio-utils
 )

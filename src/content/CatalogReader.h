@@ -22,6 +22,8 @@ struct CatalogResult
 };
 
 CatalogResult readCatalog(const QString &path);
+// The same from the file's bytes.
+CatalogResult readCatalogBytes(const QByteArray &bytes);
 
 // "%2.2d" of a number, as the lesson code and element prefix write them.
 QString twoDigits(int n);

@@ -7,12 +7,15 @@
 namespace codec {
 
 // Base64 text -> text. Empty stays empty; characters outside the Base64 alphabet
-// (line breaks included) are skipped; a value that cannot be decoded (bad Base64,
-// bytes that are not GBK) is returned unchanged.
+// (line breaks included) are skipped; a value that cannot be decoded (no Base64
+// characters at all, bad Base64, bytes that are not GBK) is returned unchanged.
 QString decodeValue(const QString &stored);
 // Text -> Base64 of its GBK bytes, a CR LF after every 76 Base64 characters
 // (so 54 bytes or less give one line without CR LF). Empty stays empty.
 QString encodeValue(const QString &text);
+// Like decodeValue, but tells whether the value could be decoded: false leaves
+// text untouched (decodeValue then uses the stored value as it is).
+bool tryDecodeValue(const QString &stored, QString *text);
 
 // Code page 936 conversion through iconv. ok (when given) reports whether every
 // byte or character could be converted.

@@ -32,6 +32,9 @@ public:
     // Parse the file. On failure the document keeps what it held and the
     // parser's message is returned in error.
     bool load(const QString &path, QString *error = nullptr);
+    // The same from the file's bytes. A document declared in GB2312, GBK or
+    // GB18030 is converted first; UTF-8 and UTF-16 are read as they are.
+    bool loadBytes(const QByteArray &bytes, QString *error = nullptr);
     bool isLoaded() const;
     const pugi::xml_document &doc() const;
 
@@ -51,3 +54,9 @@ QString recordLookup(const XmlDocument &document, const QString &xpath, const QS
 // The XPath that finds the record of an entry in a lesson:
 // prefix[@Chinese='<encoded entry>'] (the encoded value compared as stored).
 QString recordXPath(const QString &prefix, const QString &entry);
+
+// The same walks over a document already loaded (the readers above load the file first).
+LessonListResult lessonListOf(const XmlDocument &document, const QString &prefix,
+                              const QString &attribute);
+ListResult volumeListOf(const XmlDocument &document, const QString &prefix,
+                        const QString &attribute);

@@ -1,0 +1,36 @@
+#pragma once
+// Compiles the content sources into a data folder: checks, catalog and
+// character files, recordings, interface sounds, pictures, stroke-order movies.
+// Incremental: sounds and movies that exist are kept; the XML files and
+// pictures are rewritten only when their bytes change.
+#include "content/pack/PackChecks.h"
+#include "content/pack/Recorder.h"
+
+#include <QTextStream>
+
+namespace pack {
+
+struct BuildOptions
+{
+    QString sources;    // content/
+    QString output;     // the data folder (…/Data)
+    QString unihanPath; // Unihan_Readings.txt(.bz2); empty: the installed one
+    int threads{0};     // 0: one per core
+};
+
+struct BuildReport
+{
+    bool ok{false};
+    CheckResult checks;
+    RecordResult sounds;
+    int movies{0};
+    QStringList errors;
+};
+
+BuildReport buildPack(const BuildOptions &options, QTextStream &log);
+
+// Writes bytes to path unless the file holds them already; creates folders.
+// Returns false when the file cannot be written.
+bool writeIfChanged(const QString &path, const QByteArray &bytes);
+
+} // namespace pack

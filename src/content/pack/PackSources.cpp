@@ -1,0 +1,111 @@
+#include "content/pack/PackSources.h"
+
+#include "content/pack/TsvTable.h"
+
+#include <QDir>
+
+namespace pack {
+namespace {
+
+class Reader
+{
+public:
+    Reader(PackSources &out, QString path) : m_out(out), m_path(std::move(path)) {}
+
+    QList<TsvRow> rows(int minFields)
+    {
+        const TsvTable t = readTsv(m_path);
+        if (!t.ok) {
+            m_out.errors << t.error;
+            return {};
+        }
+        QList<TsvRow> good;
+        for (const TsvRow &r : t.rows) {
+            if (r.fields.size() < minFields)
+                fail(r, QStringLiteral("expected %1 fields, found %2")
+                            .arg(minFields)
+                            .arg(r.fields.size()));
+            else
+                good << r;
+        }
+        return good;
+    }
+
+    int number(const TsvRow &r, int i)
+    {
+        bool ok = false;
+        const int n = r.at(i).toInt(&ok);
+        if (!ok || n < 1)
+            fail(r,
+                 QStringLiteral("field %1 is not a number from 1: \"%2\"").arg(i + 1).arg(r.at(i)));
+        return ok ? n : 0;
+    }
+
+    void fail(const TsvRow &r, const QString &what)
+    {
+        m_out.errors << QStringLiteral("%1:%2: %3").arg(m_path).arg(r.line).arg(what);
+    }
+
+private:
+    PackSources &m_out;
+    QString m_path;
+};
+
+QStringList nonEmpty(const QStringList &fields)
+{
+    QStringList out;
+    for (const QString &f : fields)
+        if (!f.isEmpty())
+            out << f;
+    return out;
+}
+
+VolumeSource readVolume(PackSources &out, const QDir &dir, int number)
+{
+    VolumeSource v;
+    v.number = number;
+    Reader units(out, dir.filePath(QStringLiteral("units.tsv")));
+    for (const TsvRow &r : units.rows(2))
+        v.units.append({units.number(r, 0), r.at(1)});
+    Reader lessons(out, dir.filePath(QStringLiteral("lessons.tsv")));
+    for (const TsvRow &r : lessons.rows(3))
+        v.lessons.append({lessons.number(r, 0), lessons.number(r, 1), r.at(2)});
+    Reader chars(out, dir.filePath(QStringLiteral("characters.tsv")));
+    for (const TsvRow &r : chars.rows(5)) {
+        CharacterSource c{
+            chars.number(r, 0), chars.number(r, 1),           r.at(2),
+            r.at(3) == u"1",    nonEmpty(r.fields.mid(4, 3)), nonEmpty(r.fields.mid(7, 3))};
+        if (c.character.size() != 1 &&
+            !(c.character.size() == 2 && c.character[0].isHighSurrogate()))
+            chars.fail(r, QStringLiteral("not one character: \"%1\"").arg(c.character));
+        v.characters.append(c);
+    }
+    Reader words(out, dir.filePath(QStringLiteral("words.tsv")));
+    for (const TsvRow &r : words.rows(4))
+        v.words.append({words.number(r, 0), words.number(r, 1), r.at(2), r.at(3)});
+    const QString sentencePath = dir.filePath(QStringLiteral("sentences.tsv"));
+    if (QFile::exists(sentencePath)) { // written volume by volume
+        Reader sentences(out, sentencePath);
+        for (const TsvRow &r : sentences.rows(2))
+            v.sentences.insert(r.at(0), {r.at(1), r.at(2)});
+    }
+    return v;
+}
+
+} // namespace
+
+PackSources readPackSources(const QString &root)
+{
+    PackSources out;
+    const QDir base(root);
+    for (int n = 1; n <= 12; ++n)
+        out.volumes.append(readVolume(
+            out, QDir(base.filePath(QStringLiteral("volumes/%1").arg(n, 2, 10, QLatin1Char('0')))),
+            n));
+    Reader lexicon(out, base.filePath(QStringLiteral("lexicon.tsv")));
+    for (const TsvRow &r : lexicon.rows(2))
+        out.lexicon.insert(r.at(0), r.at(1));
+    return out;
+}
+
+} // namespace pack

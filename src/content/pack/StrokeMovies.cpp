@@ -1,0 +1,102 @@
+#include "content/pack/StrokeMovies.h"
+
+#include "platform/swfwriter/StrokeOrderMovie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QThread>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace pack {
+namespace {
+
+using platform::swfwriter::StrokeOrderGlyph;
+
+} // namespace
+
+bool readStrokeData(const QByteArray &json, StrokeOrderGlyph &glyph)
+{
+    const QJsonObject o = QJsonDocument::fromJson(json).object();
+    const QJsonArray strokes = o.value(QStringLiteral("strokes")).toArray();
+    const QJsonArray medians = o.value(QStringLiteral("medians")).toArray();
+    if (strokes.isEmpty() || strokes.size() != medians.size())
+        return false;
+    glyph = {};
+    for (const QJsonValue &s : strokes)
+        glyph.strokes << s.toString();
+    for (const QJsonValue &m : medians) {
+        std::vector<QPointF> track;
+        for (const QJsonValue &p : m.toArray())
+            track.emplace_back(p.toArray().at(0).toDouble(), p.toArray().at(1).toDouble());
+        if (track.size() < 2)
+            return false;
+        glyph.medians.push_back(std::move(track));
+    }
+    return true;
+}
+
+QString strokeMovie(const QString &jsonPath, const QString &output)
+{
+    QFile in(jsonPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("no stroke data %1").arg(jsonPath);
+    StrokeOrderGlyph glyph;
+    if (!readStrokeData(in.readAll(), glyph))
+        return QStringLiteral("bad stroke data %1").arg(jsonPath);
+    QString error;
+    const QByteArray swf = platform::swfwriter::strokeOrderMovie(glyph, {}, &error);
+    if (swf.isEmpty())
+        return QStringLiteral("%1: %2").arg(jsonPath, error);
+    QSaveFile out(output);
+    if (!out.open(QIODevice::WriteOnly) || out.write(swf) != swf.size() || !out.commit())
+        return QStringLiteral("cannot write %1").arg(output);
+    return {};
+}
+
+MovieResult makeStrokeMovies(const PackSources &sources, const QString &contentRoot,
+                             const QString &hzbsDir, int threads)
+{
+    MovieResult r;
+    const QDir data(QDir(contentRoot).filePath(QStringLiteral("node_modules/hanzi-writer-data")));
+    const QDir out(hzbsDir);
+    out.mkpath(QStringLiteral("."));
+    std::vector<std::pair<QString, QString>> todo; // stroke data, movie
+    for (const VolumeSource &v : sources.volumes) {
+        for (const CharacterSource &c : v.characters) {
+            const QString movie = out.filePath(c.character + QStringLiteral(".swf"));
+            if (QFileInfo(movie).size() > 0)
+                ++r.kept;
+            else
+                todo.emplace_back(data.filePath(c.character + QStringLiteral(".json")), movie);
+        }
+    }
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    const int n = threads > 0 ? threads : std::max(1, QThread::idealThreadCount());
+    std::vector<std::thread> workers;
+    for (int w = 0; w < n; ++w) {
+        workers.emplace_back([&] {
+            for (size_t i = next++; i < todo.size(); i = next++) {
+                const QString why = strokeMovie(todo[i].first, todo[i].second);
+                std::lock_guard<std::mutex> g(lock);
+                if (why.isEmpty())
+                    ++r.made;
+                else
+                    r.failures << why;
+            }
+        });
+    }
+    for (auto &t : workers)
+        t.join();
+    return r;
+}
+
+} // namespace pack

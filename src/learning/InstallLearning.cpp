@@ -1,0 +1,15 @@
+#include "learning/InstallLearning.h"
+
+#include "content/LessonStudy.h"
+#include "content/U_ShengZi.h"
+#include "learning/QuickMemorization.h"
+#include "learning/WordStudy.h"
+#include "shell/U_Main.h"
+
+void installLearning(Tfrm_Main &main)
+{
+    installLessonStudy(main);
+    main.installMode(ModeId::WordStudy, std::make_unique<WordStudy>(main));
+    main.installMode(ModeId::QuickMemo, std::make_unique<QuickMemorization>(main));
+    installShengZiTable(main);
+}

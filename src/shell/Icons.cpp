@@ -1,0 +1,61 @@
+#include "shell/Icons.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+void initKelvanoResources();
+
+namespace {
+
+// Rendered once per size so that the pictures stay crisp on any scale.
+QIcon iconFromSvg(const QString &resource, const QList<int> &sizes)
+{
+    initKelvanoResources();
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid())
+        return {};
+    QIcon icon;
+    for (int size : sizes) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+QIcon toolbarIcon(const QString &hint)
+{
+    if (hint.isEmpty() || hint.contains(QLatin1Char('/')))
+        return {};
+    // Drawn once per run: every window of a run shares the pictures.
+    static QHash<QString, QIcon> drawn;
+    auto it = drawn.constFind(hint);
+    if (it == drawn.constEnd())
+        it = drawn.insert(hint, iconFromSvg(QStringLiteral(":/icons/%1.svg").arg(hint), {32, 64}));
+    return it.value();
+}
+
+const QList<QIcon> &treeIcons()
+{
+    static const QList<QIcon> icons = {
+        iconFromSvg(QStringLiteral(":/icons/tree_volume.svg"), {16, 20, 32}),
+        iconFromSvg(QStringLiteral(":/icons/tree_unit.svg"), {16, 20, 32}),
+        iconFromSvg(QStringLiteral(":/icons/tree_lesson.svg"), {16, 20, 32}),
+    };
+    return icons;
+}
+
+QIcon treeIcon(int index)
+{
+    const auto &icons = treeIcons();
+    return index >= 0 && index < icons.size() ? icons.at(index) : QIcon();
+}

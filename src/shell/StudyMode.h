@@ -1,0 +1,28 @@
+#pragma once
+// A study mode of the right-hand area, plugged into the main window. See README.md.
+#include <QObject>
+
+// The entries of the modes, one per entry handler of the main window.
+enum class ModeId {
+    LessonStudy, // TBlessonClick
+    WordStudy,   // tb_zcxxClick
+    LessonTest,  // tbtestClick
+    QuickMemo,   // tb_zcsjClick
+    Drills,      // N18Click
+    Dictation,   // TB_listenAndWriteClick
+    Topics,      // tb_zxxxClick
+    FullTest,    // mnu_ceshiclickClick
+    CharTable,   // MenuItem12Click
+};
+
+class StudyMode
+{
+public:
+    virtual ~StudyMode() = default;
+    // The whole entry handler: refusals, mode switching (through the main window's
+    // helpers) and the mode's own start. sender is the clicked control, or the
+    // menu item the catalog re-dispatch passes.
+    virtual void enter(QObject *sender) = 0;
+    // The main window was resized while the mode's panel is visible.
+    virtual void relayout() {}
+};

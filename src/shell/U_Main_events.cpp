@@ -1,0 +1,88 @@
+// Resizing and closing the main window.
+#include "exams/U_shijuan.h"
+#include "platform/movie/MoviePlayer.h"
+#include "shell/Layout.h"
+#include "shell/U_Main.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QToolButton>
+
+namespace {
+// Shown inside the window, whether or not the window itself is on screen yet.
+bool shownIn(const QWidget *w, const QWidget *window)
+{
+    return w && w->isVisibleTo(window);
+}
+} // namespace
+
+void Tfrm_Main::FormResize()
+{
+    if (!pnl_lianxu) // still being built
+        return;
+    if (shownIn(pnl_tyrz, this) || shownIn(pnl_kyrz, this) || shownIn(pnl_kzry, this) ||
+        shownIn(pnl_tyby, this)) {
+        if (StudyMode *m = mode(ModeId::Drills))
+            m->relayout();
+    } else if (shownIn(pnl_wnnx, this)) {
+        if (StudyMode *m = mode(ModeId::Dictation))
+            m->relayout();
+    } else if (shownIn(pnlmain, this)) {
+        const int width = pnlmain->width();
+        for (const char *name : {"lblword", "lblpinyin"})
+            if (auto *label = pnlmain->findChild<QWidget *>(QString::fromLatin1(name)))
+                label->setGeometry(label->x(), label->y(), width, label->height());
+        if (auto *speed = pnlmain->findChild<QWidget *>(QStringLiteral("pnl_nandu")))
+            speed->move(width - speed->width() - 3, 8);
+    }
+    if (shownIn(pnl_shijuan, this)) {
+        pnl_shijuan->setGeometry(rect());
+        pnl_shijuan->raise();
+    }
+    pnl_lianxu->move(pnl_rszc->width() - pnl_lianxu->width() - 20, pnl_lianxu->y());
+    if (tb_zcxx->isChecked()) {
+        if (StudyMode *m = mode(ModeId::WordStudy))
+            m->relayout();
+        placeStrokeMovie();
+    }
+}
+
+void Tfrm_Main::placeStrokeMovie()
+{
+    const QRect box = placeOnStage(Flashbg->width(), Flashbg->height(), resizeStrokeBox);
+    FlashPlay_Main->setGeometry(box.translated(Flashbg->pos()));
+}
+
+void Tfrm_Main::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool Tfrm_Main::FormCloseQuery()
+{
+    if (windows.frm_shijuan && windows.frm_shijuan->isVisible()) {
+        windows.frm_shijuan->close();
+        return false;
+    }
+    return true;
+}
+
+void Tfrm_Main::FormClose()
+{
+    const QString pad = QStringLiteral("手写输入");
+    if (m_services.programs.windowExists(pad))
+        m_services.programs.postQuit(pad);
+    m_services.audio.shutdown();
+    QCoreApplication::exit(0);
+}
+
+void Tfrm_Main::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}

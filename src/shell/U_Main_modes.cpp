@@ -1,0 +1,300 @@
+// Mode switching: the helpers every entry handler uses, and the entry handlers
+// of the modes that are not plugged in (see README.md).
+#include "exams/U_mkcy.h"
+#include "platform/movie/MoviePlayer.h"
+#include "shell/U_Main.h"
+#include "topics/UDDP.h"
+#include "topics/U_jinfanci_study.h"
+#include "topics/U_zhuanti_choice.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+
+QList<QToolButton *> Tfrm_Main::modeButtons() const
+{
+    return {TBlesson, tb_zcxx, tbtest, tb_zcsj, TB_zclx, TB_listenAndWrite, tb_zxxx};
+}
+
+void Tfrm_Main::pressModeButton(QToolButton *button)
+{
+    for (QToolButton *b : modeButtons())
+        b->setChecked(b == button);
+    if (button != TB_zclx)
+        for (QAction *item : {N21, N19, N20, N18})
+            item->setChecked(false);
+}
+
+void Tfrm_Main::raiseModeButtons(std::initializer_list<QToolButton *> buttons)
+{
+    for (QToolButton *b : buttons)
+        b->setChecked(false);
+}
+
+void Tfrm_Main::hideLessonTest()
+{
+    if (windows.frm_mkcy && windows.frm_mkcy->isVisible())
+        windows.frm_mkcy->hide();
+    pnltime->hide();
+    pnltime->setText(QStringLiteral("计时开始"));
+}
+
+void Tfrm_Main::closeTopicWindows()
+{
+    const QList<QWidget *> topics{windows.frmDDP, windows.frm_jinfanci_study,
+                                  windows.frm_zhuanti_choice};
+    for (QWidget *w : topics)
+        if (w && w->isVisible())
+            w->close();
+}
+
+void Tfrm_Main::stopChooserTimers()
+{
+    if (Tfrm_zhuanti_choice *chooser = windows.frm_zhuanti_choice) {
+        chooser->Timer1->stop();
+        chooser->Timer2->stop();
+    }
+}
+
+void Tfrm_Main::stopTimers(std::initializer_list<QTimer *> timers)
+{
+    for (QTimer *t : timers)
+        t->stop();
+}
+
+void Tfrm_Main::freeAudio(AudioSlot slot)
+{
+    m_services.audio.free(slot);
+}
+
+QList<QWidget *> Tfrm_Main::drillPanels() const
+{
+    return {pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry};
+}
+
+QList<QWidget *> Tfrm_Main::studyPanels() const
+{
+    return {pnl_info, pnlrszc, pnlmain, pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry, pnl_wnnx};
+}
+
+void Tfrm_Main::showStudyPanel(QWidget *keep)
+{
+    for (QWidget *panel : studyPanels())
+        if (panel != keep)
+            panel->hide();
+    if (keep)
+        keep->show();
+}
+
+bool Tfrm_Main::runMode(ModeId id, QObject *sender)
+{
+    if (StudyMode *m = mode(id)) {
+        m->enter(sender);
+        return true;
+    }
+    return false;
+}
+
+// The refusals shared by the lesson modes; true when the entry refuses.
+bool Tfrm_Main::refuseLessonMode(const QString &pinyinCaption, const QString &pinyinText,
+                                 const QString &noLessonCaption, int minimumWords)
+{
+    Dialogs &dialogs = m_services.dialogs;
+    if (pinyinUnitSelected()) {
+        dialogs.information(pinyinCaption, pinyinText);
+        return true;
+    }
+    if (!m_state.lessonChosen()) {
+        if (!noLessonCaption.isEmpty())
+            dialogs.information(noLessonCaption,
+                                QStringLiteral("请通过左侧目录，先选择用于学习的具体课程！"));
+        return true;
+    }
+    if (minimumWords > 0 && m_state.word_list.value_or(QStringList()).size() < minimumWords) {
+        dialogs.information(QStringLiteral("Kelvano生字练习说明！"),
+                            QStringLiteral("本课程中用于听写练习的字词数量少于2个！\r"
+                                           "请选择其它课文进行相关字词的练习！"));
+        return true;
+    }
+    return false;
+}
+
+namespace {
+const QString drillPinyinText =
+    QStringLiteral("汉语拼音，不包括在本练习中，请选择“同步学课文”进入汉语拼音的学习！\r"
+                   "也可以选择课文（非汉语拼音）进行练习");
+} // namespace
+
+void Tfrm_Main::TBlessonClick(QObject *sender)
+{
+    if (runMode(ModeId::LessonStudy, sender))
+        return;
+    pressModeButton(TBlesson);
+    hideLessonTest();
+    closeTopicWindows();
+    for (QWidget *w : {pnl_lianxu, static_cast<QWidget *>(pro_hanzi), pnl_zc,
+                       static_cast<QWidget *>(FlashPlay_Main)})
+        w->hide();
+    if (pnlrszc->isHidden())
+        showStudyPanel(pnlrszc);
+    m_services.audio.stop(ReadingSlot);
+    stopTimers({Timer11, Timer21, tim_tx});
+    stopChooserTimers();
+}
+
+void Tfrm_Main::tb_zcxxClick(QObject *sender)
+{
+    if (runMode(ModeId::WordStudy, sender))
+        return;
+    if (pinyinUnitSelected()) {
+        m_services.dialogs.information(QStringLiteral("字词学习说明！"),
+                                       QStringLiteral("汉语拼音没有相应的字词学习内容！"));
+        return;
+    }
+    pressModeButton(tb_zcxx);
+    hideLessonTest();
+    closeTopicWindows();
+    if (pnlrszc->isHidden()) {
+        showStudyPanel(pnlrszc);
+        pnl_zc->show();
+        FlashPlay_Main->show();
+    }
+    freeAudio(ReadingSlot);
+    stopTimers({Timer11, Timer21, tim_tx});
+    stopChooserTimers();
+    placeStrokeMovie();
+}
+
+void Tfrm_Main::tbtestClick(QObject *sender)
+{
+    if (runMode(ModeId::LessonTest, sender))
+        return;
+    if (refuseLessonMode(QStringLiteral("每课测验说明！"),
+                         QStringLiteral("汉语拼音，不包括在每课测验中，请选择“同步学课文”进入汉语"
+                                        "拼音的学习！\r也可以选择课文（非汉语拼音）进行每课测验的"
+                                        "练习。"),
+                         QString(), 0))
+        return;
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
+    if (m_state.hand_offer_pending)
+        tim_hand->start();
+    pressModeButton(tbtest);
+    closeTopicWindows();
+    stopChooserTimers();
+    pnltime->hide();
+    stopTimers({Timer11, Timer21, tim_tx});
+    freeAudio(ReadingSlot);
+}
+
+void Tfrm_Main::tb_zcsjClick(QObject *sender)
+{
+    if (runMode(ModeId::QuickMemo, sender))
+        return;
+    if (refuseLessonMode(QStringLiteral("字词速记说明！"),
+                         QStringLiteral("汉语拼音，不包括在字词练习中，请选择“同步学课文”进入汉语"
+                                        "拼音的学习！\r也可以选择课文（非汉语拼音）进行练习"),
+                         QStringLiteral("Kelvano练习说明！"), 0))
+        return;
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
+    pressModeButton(tb_zcsj);
+    closeTopicWindows();
+    freeAudio(ReadingSlot);
+    hideLessonTest();
+    stopChooserTimers();
+    if (m_state.word_list.value_or(QStringList()).isEmpty()) {
+        stopTimers({Timer11, Timer21, tim_tx});
+        m_services.dialogs.information(
+            QStringLiteral("Kelvano说明！"),
+            QStringLiteral("您当前选择的课文，对应的课本中不包含相应的生字内容！\r\r\r请选择其它"
+                           "课文进行相关生字的学习与训练！"));
+        showStudyPanel(pnl_info);
+        return;
+    }
+    showStudyPanel(pnlmain);
+    tim_tx->stop();
+}
+
+void Tfrm_Main::N18Click(QObject *sender)
+{
+    if (runMode(ModeId::Drills, sender))
+        return;
+    if (refuseLessonMode(QStringLiteral("Kelvano练习说明！"), drillPinyinText,
+                         QStringLiteral("Kelvano说明！"), 2))
+        return;
+    const std::pair<QAction *, QWidget *> drills[] = {
+        {N21, pnl_tyrz}, {N19, pnl_kyrz}, {N20, pnl_tyby}, {N18, pnl_kzry}};
+    QWidget *panel = nullptr;
+    for (auto [item, drillPanel] : drills)
+        if (item == sender)
+            panel = drillPanel;
+    if (!panel)
+        return;
+    pressModeButton(TB_zclx);
+    for (auto [item, drillPanel] : drills)
+        item->setChecked(item == sender);
+    stopChooserTimers();
+    closeTopicWindows();
+    hideLessonTest();
+    Flashbg->unload();
+    freeAudio(ReadingSlot);
+    stopTimers({tim_tx, Timer11});
+    showStudyPanel(panel);
+    pnl_lianxu->show();
+    pnl_lianxu->raise();
+    pro_hanzi->show();
+}
+
+void Tfrm_Main::TB_listenAndWriteClick(QObject *sender)
+{
+    if (runMode(ModeId::Dictation, sender))
+        return;
+    if (refuseLessonMode(QStringLiteral("Kelvano练习说明！"), drillPinyinText,
+                         QStringLiteral("Kelvano说明！"), 2))
+        return;
+    stopChooserTimers();
+    pressModeButton(TB_listenAndWrite);
+    closeTopicWindows();
+    hideLessonTest();
+    Flashbg->unload();
+    freeAudio(ReadingSlot);
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
+    stopTimers({tim_tx, Timer11});
+    showStudyPanel(pnl_wnnx);
+}
+
+void Tfrm_Main::tb_zxxxClick(QObject *sender)
+{
+    if (runMode(ModeId::Topics, sender))
+        return;
+    pressModeButton(tb_zxxx);
+    closeTopicWindows();
+    hideLessonTest();
+    showStudyPanel(nullptr);
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
+    pnl_rszc->show();
+    stopTimers({Timer11, Timer21, tim_tx});
+    freeAudio(SoundSlot);
+    freeAudio(ReadingSlot);
+}
+
+void Tfrm_Main::mnu_ceshiclickClick(QObject *sender)
+{
+    if (runMode(ModeId::FullTest, sender))
+        return;
+    stopTimers({Timer11, Timer21, tim_tx, Timer1});
+    freeAudio(ReadingSlot);
+}
+
+void Tfrm_Main::MenuItem12Click(QObject *sender)
+{
+    if (runMode(ModeId::CharTable, sender))
+        return;
+    freeAudio(ReadingSlot);
+    stopTimers({Timer1, Timer21});
+}

@@ -1,0 +1,29 @@
+#include "support/FakeDialogs.h"
+
+void FakeDialogs::information(const QString &caption, const QString &text)
+{
+    boxes.append({Kind::Information, caption, text});
+}
+
+void FakeDialogs::error(const QString &caption, const QString &text)
+{
+    boxes.append({Kind::Error, caption, text});
+}
+
+bool FakeDialogs::okCancel(const QString &caption, const QString &text)
+{
+    boxes.append({Kind::OkCancel, caption, text});
+    return answers.isEmpty() ? true : answers.takeFirst();
+}
+
+bool FakeDialogs::yesNo(const QString &caption, const QString &text)
+{
+    boxes.append({Kind::YesNo, caption, text});
+    return answers.isEmpty() ? true : answers.takeFirst();
+}
+
+void FakeDialogs::script(std::initializer_list<bool> list)
+{
+    for (bool a : list)
+        answers.append(a);
+}

@@ -1,0 +1,24 @@
+#include "support/FakePrograms.h"
+
+bool FakePrograms::open(const QString &absolutePath)
+{
+    opened.append(absolutePath);
+    return startable;
+}
+
+bool FakePrograms::openUrl(const QString &url)
+{
+    urls.append(url);
+    return true;
+}
+
+bool FakePrograms::windowExists(const QString &title)
+{
+    return windows.contains(title);
+}
+
+void FakePrograms::postQuit(const QString &title)
+{
+    quits.append(title);
+    windows.remove(title);
+}

@@ -1,0 +1,198 @@
+// The UI tour: opens the main window offscreen on a data folder and saves a
+// screenshot of every view, one PNG per view named after the control or window
+// that shows it.
+//
+//   ui_tour OUTDIR [DATA_FOLDER]
+//
+// DATA_FOLDER is the data folder "Data" or the folder that holds it; without it
+// the tour takes the Data folder beside itself, else the sample test data.
+#include "content/U_ShengZi.h"
+#include "drills/Dictation.h"
+#include "drills/FourChoiceDrills.h"
+#include "drills/InstallDrills.h"
+#include "drills/U_wnnx_list.h"
+#include "learning/InstallLearning.h"
+#include "learning/QuickMemorization.h"
+#include "shell/U_Main.h"
+#include "support/FixtureBuilder.h"
+#include "support/MainWindowHarness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+struct View
+{
+    const char *name; // file name without .png
+    std::function<void(MainWindowHarness &)> enter;
+    // The window to photograph when it is not the main window.
+    QWidget *(*window)(MainWindowHarness &) = nullptr;
+};
+
+// Starts a drill whose prompt slides in and lets it arrive.
+void slideDrill(MainWindowHarness &h, QAction *item)
+{
+    h.main().N18Click(item);
+    auto *d = dynamic_cast<FourChoiceDrills *>(h.main().mode(ModeId::Drills));
+    for (int tick = 0; d && tick < 100 && h.main().Timer2->isActive(); ++tick)
+        d->Timer2Timer();
+}
+
+// The views in the order a visitor meets them. Each mode adds its own rows.
+const View views[] = {
+    {"start", [](MainWindowHarness &) {}},
+    {"tv_mulu-lesson",
+     [](MainWindowHarness &h) {
+         // Lesson 2 of unit 3 of the third volume, or the deepest first lesson there is.
+         if (!h.select({0, 2, 2, 1}))
+             h.select({0, 0, 1, 0});
+     }},
+    // Lesson modes on the lesson selected above.
+    {"TBlesson", [](MainWindowHarness &h) { h.main().TBlessonClick(h.main().TBlesson); }},
+    {"tb_zcxx", [](MainWindowHarness &h) { h.main().tb_zcxxClick(h.main().tb_zcxx); }},
+    {"tb_zcsj",
+     [](MainWindowHarness &h) {
+         Tfrm_Main &w = h.main();
+         w.tb_zcsjClick(w.tb_zcsj);
+         auto *memo = dynamic_cast<QuickMemorization *>(w.mode(ModeId::QuickMemo));
+         // The second card, slid into place.
+         for (int card = 0; memo && card < 2; ++card) {
+             memo->Timer11Timer();
+             for (int tick = 0; tick < 60 && w.Timer21->isActive(); ++tick)
+                 memo->Timer21Timer();
+         }
+         w.Timer11->stop();
+     }},
+    {"frm_shengzi",
+     [](MainWindowHarness &h) { h.main().MenuItem12Click(h.main().shengziItems.value(0)); },
+     [](MainWindowHarness &h) -> QWidget * {
+         auto *table = h.main().findChild<Tfrm_shengzi *>();
+         if (table)
+             table->resize(1081, 728);
+         return table;
+     }},
+    // Drills and dictation, on the lesson selected above.
+    {"pnl_tyrz", [](MainWindowHarness &h) { h.main().N18Click(h.main().N21); }},
+    {"pnl_tyrz-right",
+     [](MainWindowHarness &h) {
+         auto *d = dynamic_cast<FourChoiceDrills *>(h.main().mode(ModeId::Drills));
+         for (QPushButton *b : d ? d->btn_tyrz : std::array<QPushButton *, 4>{})
+             if (b && b->isVisible() && b->text() == d->engine().current().rightAnswer) {
+                 d->btn_kyrz1Click(b);
+                 break;
+             }
+         h.main().Timer1->stop();
+     }},
+    {"pnl_kyrz", [](MainWindowHarness &h) { slideDrill(h, h.main().N19); }},
+    {"pnl_tyby", [](MainWindowHarness &h) { h.main().N18Click(h.main().N20); }},
+    {"pnl_kzry", [](MainWindowHarness &h) { slideDrill(h, h.main().N18); }},
+    {"pnl_tyrz-four",
+     [](MainWindowHarness &h) {
+         // A longer lesson, to see the four-button rows.
+         SharedState &s = h.main().shared();
+         const QStringList words = s.word_list.value_or(QStringList());
+         const QStringList readings = s.pinyin_list.value_or(QStringList());
+         s.word_list = words + QStringList{QStringLiteral("春"), QStringLiteral("夏"),
+                                           QStringLiteral("秋"), QStringLiteral("冬")};
+         s.pinyin_list =
+             s.pinyin_list.value_or(QStringList()) + QStringList{"chūn", "xià", "qiū", "dōng"};
+         h.main().N18Click(h.main().N21);
+         s.word_list = words;
+         s.pinyin_list = readings;
+     }},
+    {"pnl_wnnx",
+     [](MainWindowHarness &h) { h.main().TB_listenAndWriteClick(h.main().TB_listenAndWrite); }},
+    {"pnl_wnnx_main",
+     [](MainWindowHarness &h) {
+         if (auto *d = dynamic_cast<Dictation *>(h.main().mode(ModeId::Dictation)))
+             d->btn_wnnx1Click();
+         h.main().tim_tx->stop();
+         h.main().Timer4->stop();
+     }},
+    {"frm_wnnx_list",
+     [](MainWindowHarness &h) {
+         auto *d = dynamic_cast<Dictation *>(h.main().mode(ModeId::Dictation));
+         for (int i = 0; d && i < 40 && !(h.main().windows.frm_wnnx_list->isVisible()); ++i)
+             d->flash_labaHandleFSCommand(QStringLiteral("btnnext"), QString());
+         h.main().tim_tx->stop();
+         h.main().Timer4->stop();
+     },
+     [](MainWindowHarness &h) -> QWidget * { return h.main().windows.frm_wnnx_list; }},
+};
+
+QString dataRoot(const QStringList &args, QTemporaryDir &sample)
+{
+    if (args.size() > 2) {
+        const QFileInfo given(args.at(2));
+        return given.fileName().compare(QStringLiteral("Data"), Qt::CaseInsensitive) == 0
+                   ? given.absolutePath()
+                   : given.absoluteFilePath();
+    }
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (QFileInfo(beside + QStringLiteral("/Data/xml/unit.xml")).exists())
+        return beside;
+    FixtureBuilder fixture(sample.path());
+    writeSampleData(fixture);
+    return sample.path();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: ui_tour OUTDIR [DATA_FOLDER]\n");
+        return 2;
+    }
+    const QString out = args.at(1);
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "ui_tour: cannot create %s\n", qPrintable(out));
+        return 1;
+    }
+
+    QTemporaryDir sample;
+    MainWindowHarness harness(dataRoot(args, sample));
+    Tfrm_Main &window = harness.start(false);
+    installLearning(window);
+    installDrills(window);
+    window.resize(1081, 728);
+    window.show();
+
+    int failures = 0;
+    for (const View &view : views) {
+        view.enter(harness);
+        QCoreApplication::processEvents();
+        const QString file = QDir(out).filePath(QString::fromLatin1(view.name) + ".png");
+        QWidget *shown = view.window ? view.window(harness) : &window;
+        if (!shown) {
+            std::fprintf(stderr, "ui_tour: no window for %s\n", view.name);
+            ++failures;
+            continue;
+        }
+        QCoreApplication::processEvents();
+        if (!shown->grab().save(file)) {
+            std::fprintf(stderr, "ui_tour: cannot write %s\n", qPrintable(file));
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(file));
+        }
+    }
+    for (const auto &box : harness.dialogs.boxes)
+        std::printf("box: %s | %s\n", qPrintable(box.caption), qPrintable(box.text));
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,47 @@
+// kelvano-data build SOURCES OUTPUT: compiles the demo content sources into a
+// data folder.
+#include "Verbs.h"
+
+#include "content/pack/PackBuilder.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+void printFigures(QTextStream &out, const pack::BuildReport &r, qint64 ms)
+{
+    const pack::PackFigures &f = r.checks.figures;
+    const auto share = [](int part, int whole) {
+        return whole ? QString::number(100.0 * part / whole, 'f', 1) + QLatin1Char('%')
+                     : QStringLiteral("-");
+    };
+    out << "characters " << f.characters << ", must-master " << f.mustMaster << ", lessons "
+        << f.lessons << ", records " << f.records << '\n'
+        << "PinYin1 confirmed by Unihan " << f.readingsConfirmed << '/' << f.readingsChecked << " ("
+        << share(f.readingsConfirmed, f.readingsChecked) << ")\n"
+        << "sentences containing their character " << f.sentencesWithChar << '/' << f.sentences
+        << " (" << share(f.sentencesWithChar, f.sentences) << "), characters without a sentence "
+        << f.charactersWithoutSentence << '\n'
+        << "compound words of characters taught up to their volume " << f.compoundWordsTaught << '/'
+        << f.compoundWords << " (" << share(f.compoundWordsTaught, f.compoundWords) << ")\n"
+        << "sounds made " << r.sounds.made << ", kept " << r.sounds.kept << "; movies " << r.movies
+        << '\n'
+        << "build time " << QString::number(ms / 1000.0, 'f', 1) << " s" << Qt::endl;
+}
+
+const Verb build("build", "SOURCES OUTPUT", [](VerbContext &ctx) {
+    if (ctx.args.size() != 2)
+        return usageError(ctx, "build");
+    QElapsedTimer timer;
+    timer.start();
+    const pack::BuildReport report = pack::buildPack({ctx.args[0], ctx.args[1], {}, 0}, ctx.out);
+    for (const QString &w : report.checks.warnings)
+        ctx.err << "warning: " << w << '\n';
+    for (const QString &e : report.errors)
+        ctx.err << "error: " << e << '\n';
+    ctx.err.flush();
+    printFigures(ctx.out, report, timer.elapsed());
+    return report.ok ? 0 : 1;
+});
+
+} // namespace

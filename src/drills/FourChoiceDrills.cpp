@@ -40,7 +40,7 @@ FourChoiceDrills::FourChoiceDrills(Tfrm_Main &main)
 
 void FourChoiceDrills::buildPanels()
 {
-    struct Spec
+    struct PanelDef
     {
         Drill drill;
         QWidget *panel;
@@ -55,13 +55,13 @@ void FourChoiceDrills::buildPanels()
                 return player;
         return nullptr;
     };
-    const Spec specs[] = {
+    const PanelDef panelDefs[] = {
         {Drill::tyrz, m_main.pnl_tyrz, "btn_tyrz", &btn_tyrz, feedbackOn(m_main.pnl_tyrz)},
         {Drill::kyrz, m_main.pnl_kyrz, "btn_kyrz", &btn_kyrz, feedbackOn(m_main.pnl_kyrz)},
         {Drill::tyby, m_main.pnl_tyby, "btn_tyby", &btn_tyby, feedbackOn(m_main.pnl_tyby)},
         {Drill::kzry, m_main.pnl_kzry, "btn_kzry", &btn_kzry, feedbackOn(m_main.pnl_kzry)},
     };
-    for (const Spec &s : specs) {
+    for (const PanelDef &s : panelDefs) {
         if (auto *panel = qobject_cast<Panel *>(s.panel))
             panel->setColor(Qt::black);
         const bool readings = answersAreReadings(s.drill);
@@ -120,10 +120,10 @@ void FourChoiceDrills::buildPanels()
         replay("btn_tyrz_read", m_main.pnl_tyrz, &FourChoiceDrills::CnSpeedButton1Click);
     btn_tyby_read = replay("btn_tyby_read", m_main.pnl_tyby, &FourChoiceDrills::btnreplayClick);
 
-    m_views = {{{Drill::tyrz, m_main.pnl_tyrz, &btn_tyrz, nullptr, specs[0].feedback},
-                {Drill::kyrz, m_main.pnl_kyrz, &btn_kyrz, lbl_kyrz_pinyin, specs[1].feedback},
-                {Drill::tyby, m_main.pnl_tyby, &btn_tyby, lbl_tyby_pinyin, specs[2].feedback},
-                {Drill::kzry, m_main.pnl_kzry, &btn_kzry, lbl_kzry_zi, specs[3].feedback}}};
+    m_views = {{{Drill::tyrz, m_main.pnl_tyrz, &btn_tyrz, nullptr, panelDefs[0].feedback},
+                {Drill::kyrz, m_main.pnl_kyrz, &btn_kyrz, lbl_kyrz_pinyin, panelDefs[1].feedback},
+                {Drill::tyby, m_main.pnl_tyby, &btn_tyby, lbl_tyby_pinyin, panelDefs[2].feedback},
+                {Drill::kzry, m_main.pnl_kzry, &btn_kzry, lbl_kzry_zi, panelDefs[3].feedback}}};
 }
 
 void FourChoiceDrills::buildLianxu()

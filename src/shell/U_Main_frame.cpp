@@ -210,13 +210,13 @@ void Tfrm_Main::buildStatusBar()
 
 void Tfrm_Main::buildTimers()
 {
-    struct Spec
+    struct PanelDef
     {
         QTimer **timer;
         const char *name;
         int interval;
     };
-    const Spec specs[] = {
+    const PanelDef panelDefs[] = {
         {&Timer1, "Timer1", 1000},
         {&Timer2, "Timer2", 1},
         {&tim_tx, "tim_tx", 8000},
@@ -227,7 +227,7 @@ void Tfrm_Main::buildTimers()
         {&tim_hand, "tim_hand", 1000},
         {&tim_autoupdate, "tim_autoupdate", 3000},
     };
-    for (const Spec &s : specs) {
+    for (const PanelDef &s : panelDefs) {
         *s.timer = new QTimer(this);
         (*s.timer)->setObjectName(QString::fromLatin1(s.name));
         (*s.timer)->setInterval(s.interval);

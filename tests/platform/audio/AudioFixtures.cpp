@@ -25,19 +25,19 @@ void put32(QByteArray &out, quint32 v)
 }
 } // namespace
 
-QByteArray makeWav(const WavSpec &spec, const QByteArray &pcm)
+QByteArray makeWav(const WavFormatDef &format, const QByteArray &pcm)
 {
     QByteArray fmt;
-    const int align = spec.channels * spec.bits / 8;
-    put16(fmt, quint16(spec.format));
-    put16(fmt, quint16(spec.channels));
-    put32(fmt, quint32(spec.rate));
-    put32(fmt, quint32(spec.rate * align));
+    const int align = format.channels * format.bits / 8;
+    put16(fmt, quint16(format.format));
+    put16(fmt, quint16(format.channels));
+    put32(fmt, quint32(format.rate));
+    put32(fmt, quint32(format.rate * align));
     put16(fmt, quint16(align));
-    put16(fmt, quint16(spec.bits));
-    if (spec.format == 0xFFFE) {
+    put16(fmt, quint16(format.bits));
+    if (format.format == 0xFFFE) {
         put16(fmt, 22);
-        put16(fmt, quint16(spec.bits));
+        put16(fmt, quint16(format.bits));
         put32(fmt, 0);
         put16(fmt, 1); // sub-format GUID starts with the PCM tag
         fmt.append(QByteArray(14, '\x10'));
@@ -46,9 +46,9 @@ QByteArray makeWav(const WavSpec &spec, const QByteArray &pcm)
     body.append("fmt ");
     put32(body, quint32(fmt.size()));
     body.append(fmt);
-    body.append(spec.chunksBeforeData);
+    body.append(format.chunksBeforeData);
     body.append("data");
-    put32(body, quint32(spec.declaredDataSize >= 0 ? spec.declaredDataSize : pcm.size()));
+    put32(body, quint32(format.declaredDataSize >= 0 ? format.declaredDataSize : pcm.size()));
     body.append(pcm);
     QByteArray out("RIFF");
     put32(out, quint32(body.size()));

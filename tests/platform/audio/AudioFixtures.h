@@ -13,9 +13,9 @@ constexpr int ToneRate = 22050;
 constexpr int ToneHz = 440;
 constexpr double ToneBytesPerSecond = 64000 / 8.0;
 
-struct WavSpec
+struct WavFormatDef
 {
-    WavSpec(int rate = 8000, int channels = 1, int format = 1, int bits = 16,
+    WavFormatDef(int rate = 8000, int channels = 1, int format = 1, int bits = 16,
             QByteArray chunksBeforeData = {}, qint64 declaredDataSize = -1)
         : rate{rate}, channels{channels}, format{format}, bits{bits},
           chunksBeforeData{chunksBeforeData}, declaredDataSize{declaredDataSize}
@@ -28,7 +28,7 @@ struct WavSpec
     QByteArray chunksBeforeData; // whole extra chunks, written as given
     qint64 declaredDataSize{-1}; // -1: the real size
 };
-QByteArray makeWav(const WavSpec &spec, const QByteArray &pcm);
+QByteArray makeWav(const WavFormatDef &format, const QByteArray &pcm);
 // A sine as 16-bit mono samples.
 QByteArray sinePcm16(int rate, int hz, double seconds, double amplitude = 0.5);
 // Zero crossings per second of 16-bit mono samples: twice the pitch of a pure tone.

@@ -22,7 +22,7 @@ QByteArray chunk(const char *id, const QByteArray &body)
 struct GoodWav
 {
     const char *name;
-    WavSpec spec;
+    WavFormatDef format;
     int pcmBytes;
     WavImage::Sample sample;
     int keptBytes;
@@ -38,10 +38,10 @@ TEST_P(WavGood, ReadsFormatAndWholeFrames)
     QByteArray pcm(c.pcmBytes, '\0');
     for (int i = 0; i < pcm.size(); ++i)
         pcm[i] = char(i * 7);
-    const auto image = WavImage::parse(makeWav(c.spec, pcm));
+    const auto image = WavImage::parse(makeWav(c.format, pcm));
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->sampleRate, c.spec.rate);
-    EXPECT_EQ(image->channels, c.spec.channels);
+    EXPECT_EQ(image->sampleRate, c.format.rate);
+    EXPECT_EQ(image->channels, c.format.channels);
     EXPECT_EQ(image->sample, c.sample);
     EXPECT_EQ(image->pcm, pcm.left(c.keptBytes));
 }

@@ -11,10 +11,7 @@
 #include "shell/Services.h"
 #include "shell/StartupWindows.h"
 #include "shell/U_Main.h"
-#if __has_include("shell/movies/PlayerFactory.h")
 #include "shell/movies/PlayerFactory.h"
-#define KELVANO_HAVE_PLAYER_FACTORY 1
-#endif
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,38 +53,6 @@ public:
     bool okCancel(const QString &, const QString &) override { return false; }
     bool yesNo(const QString &, const QString &) override { return false; }
 };
-
-#ifndef KELVANO_HAVE_PLAYER_FACTORY
-class BlankPlayer : public platform::MoviePlayer
-{
-public:
-    using MoviePlayer::MoviePlayer;
-    void setMovie(const QString &) override {}
-    void loadMovie(int, const QByteArray &) override {}
-    void unload() override {}
-    bool hasMovie() const override { return false; }
-    void gotoFrame(int) override {}
-    void play() override {}
-    void stop() override {}
-    bool isPlaying() const override { return false; }
-    int currentFrame() const override { return 0; }
-    void setVariable(const QString &, const QString &) override {}
-    QString variable(const QString &) const override { return {}; }
-    void callFrame(const QString &, int) override {}
-};
-class PlayerFactory : public MovieFactory
-{
-public:
-    platform::MoviePlayer *createPlayer(QWidget *parent) override
-    {
-        return new BlankPlayer(parent);
-    }
-    platform::MoviePlayer *createBuiltin(const QString &, QWidget *parent) override
-    {
-        return new BlankPlayer(parent);
-    }
-};
-#endif
 
 // A full catalog: twelve volumes of eight units of four lessons, and the
 // character file of the start-up lesson's volume.

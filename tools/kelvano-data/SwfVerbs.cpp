@@ -1,7 +1,7 @@
 // swf-info and swf-render: look into a movie and run it headless.
 #include "Verbs.h"
 
-#include "platform/swf/SwfInspect.h"
+#include "platform/swf/SwfSummary.h"
 #include "platform/swf/SwfPlayer.h"
 #include "platform/swf/SwfRender.h"
 

@@ -242,6 +242,11 @@ Value Avm1::call(const Value &function, const ObjectPtr &self, std::vector<Value
     auto *fn = dynamic_cast<FunctionObject *>(function.obj.get());
     if (!fn || m_depth >= MaxCallDepth || m_abort)
         return Value();
+    m_budget -= CallCost;
+    if (m_budget < 0) {
+        m_abort = true;
+        return Value();
+    }
     const auto keep = function.obj;
     if (fn->native)
         return fn->native(*this, self, args);

@@ -6,7 +6,8 @@
 namespace platform::swf {
 
 constexpr int MaxCallDepth = 64;
-constexpr qint64 MaxInstructions = 2'000'000;
+constexpr qint64 MaxInstructions = 500'000;
+constexpr qint64 CallCost = 50; // a call counts as this many instructions
 constexpr size_t MaxStack = 100'000;
 constexpr qint64 MaxAllocations = 200'000;
 

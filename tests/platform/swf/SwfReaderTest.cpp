@@ -1,6 +1,6 @@
 // Reading SWF files: headers, compression, damaged input, strings.
 #include "SwfBuilder.h"
-#include "platform/swf/SwfInspect.h"
+#include "platform/swf/SwfSummary.h"
 #include "platform/swf/SwfMovie.h"
 #include "platform/swf/SwfStrings.h"
 

@@ -1,4 +1,4 @@
-#include "SwfInspect.h"
+#include "SwfSummary.h"
 
 #include "SwfStream.h"
 #include "SwfStrings.h"

@@ -5,8 +5,9 @@
 
 #include <QTreeWidget>
 
-MainWindowHarness::MainWindowHarness(const QString &root)
-    : paths(root), services{dialogs, audio, movies, programs, random, paths}
+MainWindowHarness::MainWindowHarness(const QString &root, MovieFactory *realMovies)
+    : paths(root), services{dialogs,  audio,  realMovies ? *realMovies : movies,
+                            programs, random, paths}
 {
 }
 

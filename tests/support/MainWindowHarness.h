@@ -21,7 +21,9 @@ class MainWindowHarness
 {
 public:
     // root: the folder that holds "Data". Nothing is created until start().
-    explicit MainWindowHarness(const QString &root);
+    // realMovies: players to use instead of the recording doubles (the UI tour
+    // photographs the real movies).
+    explicit MainWindowHarness(const QString &root, MovieFactory *realMovies = nullptr);
     ~MainWindowHarness();
 
     // Creates the windows (the main window's start-up runs) and, when show is

@@ -17,7 +17,9 @@
 #include "support/FixtureBuilder.h"
 #include "support/MainWindowHarness.h"
 
+#include "shell/movies/PlayerFactory.h"
 #include <QAction>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -166,7 +168,8 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir sample;
-    MainWindowHarness harness(dataRoot(args, sample));
+    PlayerFactory players;
+    MainWindowHarness harness(dataRoot(args, sample), &players);
     Tfrm_Main &window = harness.start(false);
     installLearning(window);
     installDrills(window);

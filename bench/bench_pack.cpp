@@ -12,6 +12,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -75,18 +77,6 @@ void Records(benchmark::State &state)
             benchmark::DoNotOptimize(pack::characterRecords(v).size());
 }
 BENCHMARK(Records)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

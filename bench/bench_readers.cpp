@@ -10,6 +10,8 @@
 #include "content/UReadXML.h"
 
 #include <QTemporaryDir>
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -109,19 +111,6 @@ void DecodeValues(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * stored.size());
 }
 BENCHMARK(DecodeValues)->Unit(benchmark::kMillisecond);
-
-// Console output as usual, and the real time per iteration of each benchmark kept.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

@@ -1,31 +1,36 @@
 // Whole-process start-up to the first painted main window, for timing from outside
-// (e.g. /usr/bin/time or hyperfine):
+// (e.g. farm-bench or hyperfine):
 //
 //   startup_probe empty              an empty Qt main window
-//   startup_probe kelvano [ROOT]     the program's windows on the data folder in ROOT
+//   startup_probe text               the same window showing one line of Chinese text
+//                                    (the fixed cost of any window that draws text)
+//   startup_probe kelvano [ROOT]     the program as it starts, on the data folder in ROOT
 //
-// Both exit as soon as their main window has been painted once.
-#include "drills/InstallDrills.h"
-#include "learning/InstallLearning.h"
-#include "platform/audio/AudioEngine.h"
-#include "shell/Services.h"
-#include "shell/StartupWindows.h"
+// Both end the process as soon as their main window has been painted once, without
+// tearing anything down: what is timed is the start-up, not the exit.
+#include "app/Program.h"
 #include "shell/U_Main.h"
-#include "shell/movies/PlayerFactory.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
-#include <memory>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
-class QuitOnPaint : public QObject
+class ExitOnPaint : public QObject
 {
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
             QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                qApp,
+                [] {
+                    std::fflush(nullptr);
+                    _exit(0);
+                },
+                Qt::QueuedConnection);
         return false;
     }
 };
@@ -34,27 +39,21 @@ public:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
     const QStringList args = app.arguments();
-    QuitOnPaint quit;
+    ExitOnPaint exitOnPaint;
     if (args.value(1) != QStringLiteral("kelvano")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
         QMainWindow window;
         window.resize(1081, 728);
-        window.installEventFilter(&quit);
+        if (args.value(1) == QStringLiteral("text"))
+            window.setCentralWidget(new QLabel(QStringLiteral("小学语文 一年级上册"), &window));
+        window.installEventFilter(&exitOnPaint);
         window.show();
         return app.exec();
     }
-    MessageBoxDialogs dialogs;
-    platform::AudioEngine audio;
-    PlayerFactory movies;
-    DesktopPrograms programs;
-    ClockRandom random;
-    DataPaths paths(args.value(2, QCoreApplication::applicationDirPath()));
-    Services services{dialogs, audio, movies, programs, random, paths};
-    StartupWindows windows(services);
-    installLearning(windows.main());
-    installDrills(windows.main());
-    windows.main().installEventFilter(&quit);
-    windows.main().show();
+    setUpApplication();
+    Program program(args.value(2, QCoreApplication::applicationDirPath()));
+    program.main().installEventFilter(&exitOnPaint);
+    program.main().show();
     return app.exec();
 }

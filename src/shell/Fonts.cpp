@@ -46,5 +46,9 @@ QFont windowsFont(const QString &windowsFace, int pixelSize, bool bold)
     QFont font(substituteFace(windowsFace));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // The CJK faces carry no hints of their own: FreeType's auto-hinter would analyse
+    // every glyph the first time it is drawn (most of the start-up's text cost) and
+    // changes nothing visible at these sizes.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -78,6 +78,8 @@ void Tfrm_Main::buildFrame()
     tv_mulu->setHeaderHidden(true);
     tv_mulu->setRootIsDecorated(false);
     tv_mulu->setIndentation(19);
+    // Every row has the same icon and font: measuring one row is enough.
+    tv_mulu->setUniformRowHeights(true);
     tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tv_mulu->setFont(windowsFont(QStringLiteral("宋体"), 16));
     tv_mulu->setIconSize(QSize(20, 20));

@@ -31,8 +31,10 @@ namespace platform {
 class MoviePlayer;
 }
 
-// The product's web page, opened by the " 网  站 " button.
-inline const QString productWebPage = QStringLiteral("https://kelvano.org/");
+// The product's web page, opened by the " 网  站 " button: a page that travels with
+// the data folder (what the program is, help for parents, the content's sources),
+// so that it opens without a network.
+inline const QString productWebPage = QStringLiteral("Data\\web\\index.html");
 
 class Tfrm_Main : public QMainWindow
 {

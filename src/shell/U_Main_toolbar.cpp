@@ -235,5 +235,7 @@ void Tfrm_Main::tb_zcxxMouseEnter(QToolButton *sender)
 
 void Tfrm_Main::ToolButton1Click()
 {
-    m_services.programs.openUrl(productWebPage);
+    const QString page = m_services.paths.existing(productWebPage);
+    if (!page.isEmpty())
+        m_services.programs.open(page);
 }

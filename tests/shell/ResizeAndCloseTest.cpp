@@ -6,6 +6,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 
@@ -133,11 +136,21 @@ TEST_F(MainWindowFrame, HoverSoundOnlyWhileVoicePromptsAreTicked)
     }
 }
 
-TEST_F(MainWindowFrame, WebButtonOpensTheProductPage)
+TEST_F(MainWindowFrame, WebButtonOpensTheProductPageOfTheDataFolder)
 {
     Tfrm_Main &w = start();
+    w.ToolButton1->click(); // the sample folder has no page: nothing to open
+    EXPECT_TRUE(harness.programs.opened.isEmpty());
+
+    const QString page = fixture.path(QStringLiteral("Data/web/index.html"));
+    QDir().mkpath(QFileInfo(page).absolutePath());
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html></html>");
+    file.close();
     w.ToolButton1->click();
-    EXPECT_EQ(harness.programs.urls, QStringList({productWebPage}));
+    EXPECT_EQ(harness.programs.opened, QStringList({page}));
+    EXPECT_TRUE(harness.programs.urls.isEmpty());
     for (QToolButton *b : w.modeButtons())
         EXPECT_FALSE(b->isChecked());
 }

@@ -1,6 +1,7 @@
 // Start-up of the main window: FormCreate, the first show and its selection.
 #include "SampleWindow.h"
 #include "drills/U_wnnx_list.h"
+#include "platform/audio/WavImage.h"
 #include "exams/U_mkcy.h"
 #include "exams/U_shijuan.h"
 #include "shell/U_showWrite.h"
@@ -89,6 +90,19 @@ TEST_F(Startup, SetsTheSharedDefaultsAndTheTimers)
         EXPECT_EQ(t.timer->interval(), t.interval) << t.timer->objectName().toStdString();
         EXPECT_EQ(t.timer->isActive(), t.active) << t.timer->objectName().toStdString();
     }
+}
+
+TEST_F(Startup, KeepsTheTwoAnswerSoundsAsShortPlayableWaves)
+{
+    start(false);
+    const SharedState &s = state();
+    for (const QByteArray *sound : {&s.ok_sound, &s.wrong_sound}) {
+        const auto wav = platform::WavImage::parse(*sound);
+        ASSERT_TRUE(wav.has_value());
+        EXPECT_GT(wav->seconds(), 0.2); // heard, but over before the next pick
+        EXPECT_LT(wav->seconds(), 1.0);
+    }
+    EXPECT_NE(s.ok_sound, s.wrong_sound);
 }
 
 TEST_F(Startup, BuiltInMoviesGoToTheDrillAndDictationPlayers)

@@ -75,6 +75,12 @@ void writeFiles(const BuildOptions &o, const PackSources &sources, BuildReport &
     put(QStringLiteral("systxt/zcxx.swf"), platform::swfwriter::wordStudyMovie());
     put(QStringLiteral("sndsoft/right.wav"), chimeWav());
     put(QStringLiteral("systxt/localize.cn.ini"), QByteArray(kLocalize));
+    // The product's page, opened by the program's web button.
+    const QString page = QDir(o.sources).filePath(QStringLiteral("web/index.html"));
+    if (const QByteArray html = readAll(page); html.isEmpty())
+        report.errors << QStringLiteral("cannot read %1").arg(page);
+    else
+        put(QStringLiteral("web/index.html"), html);
     // The notices and licence texts travel with the data they cover.
     const QDir licenses(QDir(o.sources).filePath(QStringLiteral("licenses")));
     QStringList notices{QDir(o.sources).filePath(QStringLiteral("NOTICES.md"))};

@@ -5,9 +5,12 @@
 #include "shell/U_Main.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QSplitter>
 #include <QHash>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -33,10 +36,38 @@ QIcon nodeIcon(int imageIndex, int selectedIndex)
     return icon;
 }
 
+// The catalog pane starts at its designed width and grows, up to this, so that
+// long lesson titles are not cut.
+const int designedTreeWidth = 186;
+const int widestTreeWidth = 280;
+
+// Width of a node's text: Chinese characters are as wide as the font is high,
+// which spares measuring hundreds of titles glyph by glyph at start-up.
+int textWidth(const QFontMetrics &metrics, const QString &text)
+{
+    const int em = metrics.horizontalAdvance(QChar(0x56FD)); // 国
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() >= 0x2E80 ? em : metrics.horizontalAdvance(c);
+    return width;
+}
+
+// The width the tree needs to show every node whole (its deepest, longest one).
+int neededWidth(const QTreeWidget *tree, const QFontMetrics &metrics, const CatalogNode &node,
+                int depth)
+{
+    int width = tree->indentation() * (depth + 1) + tree->iconSize().width() + 12 +
+                textWidth(metrics, node.text);
+    for (const CatalogNode &child : node.children)
+        width = std::max(width, neededWidth(tree, metrics, child, depth + 1));
+    return width;
+}
+
 void addNode(QTreeWidget *tree, QTreeWidgetItem *parent, const CatalogNode &node)
 {
     auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     item->setText(0, node.text);
+    item->setToolTip(0, node.text);
     item->setData(0, ImageIndexRole, node.imageIndex);
     item->setData(0, SelectedIndexRole, node.selectedIndex);
     item->setIcon(0, nodeIcon(node.imageIndex, node.selectedIndex));
@@ -61,8 +92,15 @@ void Tfrm_Main::fillCatalog()
     const CatalogResult catalog =
         readCatalog(m_services.paths.resolve(QStringLiteral("Data\\xml\\unit.xml")));
     const QSignalBlocker quiet(tv_mulu);
-    for (const CatalogNode &root : catalog.roots)
+    int width = designedTreeWidth;
+    const QFontMetrics metrics(tv_mulu->font());
+    for (const CatalogNode &root : catalog.roots) {
         addNode(tv_mulu, nullptr, root);
+        width = std::max(width, neededWidth(tv_mulu, metrics, root, 0));
+    }
+    width = std::min(width, widestTreeWidth);
+    if (const QList<int> sizes = Splitter1->sizes(); sizes.size() == 2 && sizes[0] < width)
+        Splitter1->setSizes({width, std::max(0, sizes[0] + sizes[1] - width)});
     if (!catalog.ok)
         m_services.dialogs.error(QString(), catalog.error);
 }

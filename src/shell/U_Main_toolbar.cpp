@@ -43,6 +43,9 @@ QToolButton *Tfrm_Main::addButton(const char *name, const QString &caption, cons
     auto *button = new QToolButton(TOBzhuanti);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
+    // The platform gives tool buttons a font of their own, which the toolbar's does
+    // not override: each button takes it explicitly.
+    button->setFont(TOBzhuanti->font());
     button->setProperty("hint", hint);
     button->setIcon(toolbarIcon(hint));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -3,6 +3,7 @@
 #include "content/CatalogReader.h"
 
 #include <QAction>
+#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -154,6 +155,50 @@ TEST_F(CatalogSelection, TreeCarriesTheCatalogIcons)
     EXPECT_FALSE(lesson->icon(0).pixmap(20, 20, QIcon::Selected).isNull());
     EXPECT_EQ(w.tv_mulu->topLevelItem(0)->text(0), QStringLiteral("小学语文"));
     EXPECT_EQ(harness.node({0, 2})->childCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// The catalog pane keeps its designed width for short titles and grows, within a
+// cap, until the longest lesson title shows whole.
+TEST_F(CatalogSelection, PaneGrowsToShowLongLessonTitlesWhole)
+{
+    const QString longTitle = QStringLiteral("12　我们、他们、你们");
+    const QString endless = QStringLiteral("13　") + QString(40, QChar(0x5B57));
+    struct Case
+    {
+        QStringList lessons;
+        int atLeast;
+        int atMost;
+    } cases[] = {
+        {{QStringLiteral("天地人")}, 186, 186},
+        {{longTitle}, 187, 280},
+        {{endless}, 280, 280},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        FixtureBuilder fb(dir.path());
+        fb.catalog({FixtureBuilder::volume(
+            QStringLiteral("一年级上册"),
+            {FixtureBuilder::unit(QStringLiteral("汉语拼音"), {QStringLiteral("a o e")}),
+             FixtureBuilder::unit(QStringLiteral("识字（一）"), c.lessons)})});
+        MainWindowHarness h(dir.path());
+        Tfrm_Main &w = h.start();
+        const int pane = w.Splitter1->sizes().value(0);
+        EXPECT_GE(pane, c.atLeast) << c.lessons.first().toStdString();
+        EXPECT_LE(pane, c.atMost) << c.lessons.first().toStdString();
+        QTreeWidgetItem *lesson = h.node({0, 0, 1, 0});
+        ASSERT_NE(lesson, nullptr);
+        EXPECT_EQ(lesson->toolTip(0), c.lessons.first());
+        if (c.atMost < 280) { // the whole title fits in the pane
+            const QRect text = w.tv_mulu->visualItemRect(lesson);
+            EXPECT_LE(text.left() + w.tv_mulu->iconSize().width() +
+                          w.tv_mulu->fontMetrics().horizontalAdvance(lesson->text(0)),
+                      w.tv_mulu->viewport()->width());
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The toolbar, its menus and its pictures.
 #include "SampleWindow.h"
+#include "shell/Fonts.h"
 #include "shell/Icons.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,6 +51,9 @@ TEST_F(Toolbar, ButtonsInOrderWithCaptionsHintsAndKinds)
         EXPECT_EQ(b->menu(), c.menu) << c.name;
         EXPECT_EQ(b->size(), QSize(93, 63)) << c.name;
         EXPECT_FALSE(b->icon().isNull()) << c.name;
+        // Captions are drawn in the toolbar's 16-pixel Song face.
+        EXPECT_EQ(QFontInfo(b->font()).pixelSize(), 16) << c.name;
+        EXPECT_EQ(b->font().family().toStdString(), substituteFace(QStringLiteral("宋体")).toStdString()) << c.name;
     }
     EXPECT_EQ(i, int(std::size(cases)));
 }

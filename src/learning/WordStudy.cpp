@@ -10,6 +10,11 @@
 #include "shell/U_Main.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -19,6 +24,34 @@ namespace {
 // The box the stroke-order view takes when word study starts.
 constexpr StageBox entryStrokeBox{29, 73, 200, 199};
 const QString wordStudyCaption = QStringLiteral("字词学习说明！");
+
+// The paging buttons' picture: a plump orange arrow, drawn for the screen's pixels.
+QIcon arrowIcon(bool back)
+{
+    const int size = 36;
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(qRound(size * ratio), qRound(size * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (back)
+        p.setTransform(QTransform(-1, 0, 0, 1, size, 0));
+    QPainterPath arrow;
+    arrow.moveTo(6, 14);
+    arrow.lineTo(18, 14);
+    arrow.lineTo(18, 6);
+    arrow.lineTo(31, 18);
+    arrow.lineTo(18, 30);
+    arrow.lineTo(18, 22);
+    arrow.lineTo(6, 22);
+    arrow.closeSubpath();
+    p.setPen(QPen(QColor(0xef, 0x6c, 0x00), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xff, 0xa7, 0x26));
+    p.drawPath(arrow);
+    p.end();
+    return QIcon(pixmap);
+}
 } // namespace
 
 WordStudy::WordStudy(Tfrm_Main &main) : m_main{main}
@@ -28,34 +61,34 @@ WordStudy::WordStudy(Tfrm_Main &main) : m_main{main}
     QPalette palette = strip->palette();
     palette.setColor(QPalette::Window, fromWindowsColor(244864));
     strip->setPalette(palette);
-    const QString style = QStringLiteral(
+    // One style for the whole strip: a style of its own per button would cost the
+    // start-up a style object each.
+    strip->setStyleSheet(QStringLiteral(
         "QPushButton{background:#fffdf5;color:#4e342e;border:2px solid #ffb74d;"
-        "border-radius:10px}QPushButton:hover{background:#fff3e0;border-color:#ef6c00}");
+        "border-radius:10px}QPushButton:hover{background:#fff3e0;border-color:#ef6c00}"));
     for (int i = 0; i < 8; ++i) {
         auto *b = new QPushButton(strip);
         b->setObjectName(QStringLiteral("btn_zc_%1").arg(i + 1));
         b->setGeometry(0, 12, 68, 68);
         b->setFont(windowsFont(QStringLiteral("楷体_GB2312"), 24));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(style);
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, b] { btn_zc_1Click(b); });
         btn_zc[i] = b;
     }
-    const auto paging = [&](const char *name, const QString &hint, QStyle::StandardPixmap arrow) {
+    const auto paging = [&](const char *name, const QString &hint, bool back) {
         auto *b = new QPushButton(strip);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(hint);
         b->setGeometry(0, 12, 68, 68);
-        b->setIcon(b->style()->standardIcon(arrow));
+        b->setIcon(arrowIcon(back));
         b->setIconSize(QSize(36, 36));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(style);
         b->hide();
         return b;
     };
-    btn_zc_pre = paging("btn_zc_pre", QStringLiteral("上一组"), QStyle::SP_ArrowBack);
-    btn_zc_next = paging("btn_zc_next", QStringLiteral("下一组"), QStyle::SP_ArrowForward);
+    btn_zc_pre = paging("btn_zc_pre", QStringLiteral("上一组"), true);
+    btn_zc_next = paging("btn_zc_next", QStringLiteral("下一组"), false);
     connect(btn_zc_pre, &QPushButton::clicked, this, &WordStudy::btn_zc_preClick);
     connect(btn_zc_next, &QPushButton::clicked, this, &WordStudy::btn_zc_nextClick);
 

@@ -1,6 +1,7 @@
 #include "shell/Icons.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -10,16 +11,20 @@ void initKelvanoResources();
 
 namespace {
 
-// Rendered once per size so that the pictures stay crisp on any scale.
+// Rendered once per size, in the screen's own pixels, so that the pictures stay
+// crisp on any scale; only the sizes the windows show are drawn.
 QIcon iconFromSvg(const QString &resource, const QList<int> &sizes)
 {
     initKelvanoResources();
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())
         return {};
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QIcon icon;
     for (int size : sizes) {
-        QPixmap pixmap(size, size);
+        const int pixels = qRound(size * ratio);
+        QPixmap pixmap(pixels, pixels);
+        pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -40,16 +45,16 @@ QIcon toolbarIcon(const QString &hint)
     static QHash<QString, QIcon> drawn;
     auto it = drawn.constFind(hint);
     if (it == drawn.constEnd())
-        it = drawn.insert(hint, iconFromSvg(QStringLiteral(":/icons/%1.svg").arg(hint), {32, 64}));
+        it = drawn.insert(hint, iconFromSvg(QStringLiteral(":/icons/%1.svg").arg(hint), {32}));
     return it.value();
 }
 
 const QList<QIcon> &treeIcons()
 {
     static const QList<QIcon> icons = {
-        iconFromSvg(QStringLiteral(":/icons/tree_volume.svg"), {16, 20, 32}),
-        iconFromSvg(QStringLiteral(":/icons/tree_unit.svg"), {16, 20, 32}),
-        iconFromSvg(QStringLiteral(":/icons/tree_lesson.svg"), {16, 20, 32}),
+        iconFromSvg(QStringLiteral(":/icons/tree_volume.svg"), {20}),
+        iconFromSvg(QStringLiteral(":/icons/tree_unit.svg"), {20}),
+        iconFromSvg(QStringLiteral(":/icons/tree_lesson.svg"), {20}),
     };
     return icons;
 }

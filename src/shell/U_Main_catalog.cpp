@@ -27,12 +27,11 @@ QIcon nodeIcon(int imageIndex, int selectedIndex)
     QIcon &icon = drawn[key];
     const QIcon normal = treeIcon(imageIndex);
     const QIcon selected = treeIcon(selectedIndex);
-    for (int size : {16, 20, 32}) {
-        if (!normal.isNull())
-            icon.addPixmap(normal.pixmap(size, size), QIcon::Normal);
-        if (!selected.isNull())
-            icon.addPixmap(selected.pixmap(size, size), QIcon::Selected);
-    }
+    const int size = 20; // the tree's icon size
+    if (!normal.isNull())
+        icon.addPixmap(normal.pixmap(size, size), QIcon::Normal);
+    if (!selected.isNull())
+        icon.addPixmap(selected.pixmap(size, size), QIcon::Selected);
     return icon;
 }
 

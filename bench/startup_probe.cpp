@@ -5,6 +5,8 @@
 //   startup_probe text               the same window showing one line of Chinese text
 //                                    (the fixed cost of any window that draws text)
 //   startup_probe kelvano [ROOT]     the program as it starts, on the data folder in ROOT
+//   startup_probe ready [ROOT]       the same, until the rest of its start-up (the
+//                                    windows and modes made after the first paint) is done
 //
 // Both end the process as soon as their main window has been painted once, without
 // tearing anything down: what is timed is the start-up, not the exit.
@@ -41,7 +43,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     ExitOnPaint exitOnPaint;
-    if (args.value(1) != QStringLiteral("kelvano")) {
+    const bool ready = args.value(1) == QStringLiteral("ready");
+    if (args.value(1) != QStringLiteral("kelvano") && !ready) {
         QApplication::setStyle(QStringLiteral("Fusion"));
         QMainWindow window;
         window.resize(1081, 728);
@@ -52,8 +55,16 @@ int main(int argc, char **argv)
         return app.exec();
     }
     setUpApplication();
-    Program program(args.value(2, QCoreApplication::applicationDirPath()));
-    program.main().installEventFilter(&exitOnPaint);
+    ProgramServices services(args.value(2, QCoreApplication::applicationDirPath()));
+    Program program(services.services);
+    services.dialogs.setParent(&program.main());
+    if (ready)
+        QObject::connect(&program, &Program::startupDone, [] {
+            std::fflush(nullptr);
+            _exit(0);
+        });
+    else
+        program.main().installEventFilter(&exitOnPaint);
     program.main().show();
     return app.exec();
 }

@@ -2,16 +2,21 @@
 
 #include "drills/InstallDrills.h"
 #include "learning/InstallLearning.h"
+#include "shell/ProgramStyle.h"
 #include "shell/U_Main.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QTimer>
+
+#include <utility>
 
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kelvano"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvano"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
     // Text falls back on CJK faces that carry no hints; auto-hinting them costs the
     // start-up dearly and shows no difference (the program's own faces do the same).
     QFont font = QApplication::font();
@@ -19,11 +24,34 @@ void setUpApplication()
     QApplication::setFont(font);
 }
 
-Program::Program(const QString &root)
-    : m_paths(root), m_services{m_dialogs, m_audio, m_movies, m_programs, m_random, m_paths},
-      m_windows(m_services)
+ProgramServices::ProgramServices(const QString &root)
+    : paths(root), services{dialogs, audio, movies, programs, random, paths}
 {
+}
+
+Program::Program(Services &services) : m_windows(services, false)
+{
+    main().installEventFilter(this);
+    QTimer::singleShot(1000, this, &Program::finishStartup);
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == &main()) {
+        main().removeEventFilter(this);
+        // Queued: the paint goes to the screen first.
+        QMetaObject::invokeMethod(this, &Program::finishStartup, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void Program::finishStartup()
+{
+    if (std::exchange(m_finished, true))
+        return;
+    main().removeEventFilter(this);
+    m_windows.createSecondaryWindows();
     installLearning(main());
     installDrills(main());
-    m_dialogs.setParent(&main());
+    emit startupDone();
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The running program: the real services, its windows in their start-up order
-// and the study modes plugged into the main window. Used by main() and by the
-// start-up measurements, so that they measure what the user starts.
+// The running program: its windows in their start-up order and the study modes
+// plugged into the main window. Used by main(), by the start-up measurements (so
+// that they measure what the user starts) and by tests with test doubles.
+//
+// The main window is built and shown first; the secondary windows and the study
+// modes, which nothing shows at start-up, are made right after its first paint.
 #include "platform/audio/AudioEngine.h"
 #include "shell/Services.h"
 #include "shell/StartupWindows.h"
 #include "shell/movies/PlayerFactory.h"
 
+#include <QObject>
 #include <QString>
 
 class Tfrm_Main;
@@ -14,21 +18,40 @@ class Tfrm_Main;
 // Application-wide settings made once, right after the QApplication exists.
 void setUpApplication();
 
-class Program
+// The real services of a run on the data folder in root (the folder holding "Data").
+struct ProgramServices
 {
+    explicit ProgramServices(const QString &root);
+
+    MessageBoxDialogs dialogs;
+    platform::AudioEngine audio;
+    PlayerFactory movies{&audio};
+    DesktopPrograms programs;
+    ClockRandom random;
+    DataPaths paths;
+    Services services;
+};
+
+class Program : public QObject
+{
+    Q_OBJECT
 public:
-    // root: the folder that holds the data folder "Data".
-    explicit Program(const QString &root);
+    explicit Program(Services &services);
 
     Tfrm_Main &main() const { return m_windows.main(); }
 
+    // Makes the secondary windows and plugs in the study modes; runs once, by
+    // itself after the main window's first paint (or a second after start-up).
+    void finishStartup();
+    bool startupFinished() const { return m_finished; }
+
+signals:
+    void startupDone();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    MessageBoxDialogs m_dialogs;
-    platform::AudioEngine m_audio;
-    PlayerFactory m_movies{&m_audio};
-    DesktopPrograms m_programs;
-    ClockRandom m_random;
-    DataPaths m_paths;
-    Services m_services;
     StartupWindows m_windows;
+    bool m_finished{false};
 };

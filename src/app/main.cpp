@@ -8,7 +8,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     setUpApplication();
-    Program program(QCoreApplication::applicationDirPath());
+    ProgramServices services(QCoreApplication::applicationDirPath());
+    Program program(services.services);
+    services.dialogs.setParent(&program.main());
     program.main().showMaximized();
     return app.exec();
 }

@@ -9,8 +9,19 @@
 #include "topics/U_jinfanci_study.h"
 #include "topics/U_zhuanti_choice.h"
 
-StartupWindows::StartupWindows(Services &services) : m_main(std::make_unique<Tfrm_Main>(services))
+#include <utility>
+
+StartupWindows::StartupWindows(Services &services, bool secondaryNow)
+    : m_main(std::make_unique<Tfrm_Main>(services))
 {
+    if (secondaryNow)
+        createSecondaryWindows();
+}
+
+void StartupWindows::createSecondaryWindows()
+{
+    if (std::exchange(m_secondaryCreated, true))
+        return;
     SecondaryWindows &w = m_main->windows;
     w.frm_wnnx_list = new Tfrm_wnnx_list;
     w.frm_mkcy = new Tfrm_mkcy;

@@ -10,8 +10,11 @@ class Tfrm_Main;
 class StartupWindows
 {
 public:
-    // Creates every window and hands the secondary ones to the main window.
-    explicit StartupWindows(Services &services);
+    // Creates the main window and, unless told to wait, the secondary windows,
+    // which it hands to the main window.
+    explicit StartupWindows(Services &services, bool secondaryNow = true);
+    // Creates the secondary windows, in their order; once only.
+    void createSecondaryWindows();
     // Deletes the secondary windows still alive, then the main window.
     ~StartupWindows();
 
@@ -19,4 +22,5 @@ public:
 
 private:
     std::unique_ptr<Tfrm_Main> m_main;
+    bool m_secondaryCreated{false};
 };

@@ -62,16 +62,19 @@ int neededWidth(const QTreeWidget *tree, const QFontMetrics &metrics, const Cata
     return width;
 }
 
-void addNode(QTreeWidget *tree, QTreeWidgetItem *parent, const CatalogNode &node)
+// Builds the node's subtree; the caller puts the top node into the tree, so that
+// the view takes in the whole subtree at once rather than node by node.
+QTreeWidgetItem *addNode(QTreeWidgetItem *parent, const CatalogNode &node)
 {
-    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;
     item->setText(0, node.text);
     item->setToolTip(0, node.text);
     item->setData(0, ImageIndexRole, node.imageIndex);
     item->setData(0, SelectedIndexRole, node.selectedIndex);
     item->setIcon(0, nodeIcon(node.imageIndex, node.selectedIndex));
     for (const CatalogNode &child : node.children)
-        addNode(tree, item, child);
+        addNode(item, child);
+    return item;
 }
 
 int indexOf(const QTreeWidgetItem *node)
@@ -94,7 +97,7 @@ void Tfrm_Main::fillCatalog()
     int width = designedTreeWidth;
     const QFontMetrics metrics(tv_mulu->font());
     for (const CatalogNode &root : catalog.roots) {
-        addNode(tv_mulu, nullptr, root);
+        tv_mulu->addTopLevelItem(addNode(nullptr, root));
         width = std::max(width, neededWidth(tv_mulu, metrics, root, 0));
     }
     width = std::min(width, widestTreeWidth);

@@ -6,6 +6,7 @@
 //
 // DATA_FOLDER is the data folder "Data" or the folder that holds it; without it
 // the tour takes the Data folder beside itself, else the sample test data.
+#include "app/Program.h"
 #include "content/U_ShengZi.h"
 #include "drills/Dictation.h"
 #include "drills/FourChoiceDrills.h"
@@ -155,7 +156,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    setUpApplication(); // the style, fonts and names of the program itself
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: ui_tour OUTDIR [DATA_FOLDER]\n");

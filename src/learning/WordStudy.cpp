@@ -6,15 +6,14 @@
 #include "learning/WordStudyRules.h"
 #include "platform/movie/MoviePlayer.h"
 #include "shell/Fonts.h"
+#include "shell/Icons.h"
 #include "shell/Layout.h"
 #include "shell/U_Main.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -28,29 +27,22 @@ const QString wordStudyCaption = QStringLiteral("字词学习说明！");
 // The paging buttons' picture: a plump orange arrow, drawn for the screen's pixels.
 QIcon arrowIcon(bool back)
 {
-    const int size = 36;
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pixmap(qRound(size * ratio), qRound(size * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (back)
-        p.setTransform(QTransform(-1, 0, 0, 1, size, 0));
-    QPainterPath arrow;
-    arrow.moveTo(6, 14);
-    arrow.lineTo(18, 14);
-    arrow.lineTo(18, 6);
-    arrow.lineTo(31, 18);
-    arrow.lineTo(18, 30);
-    arrow.lineTo(18, 22);
-    arrow.lineTo(6, 22);
-    arrow.closeSubpath();
-    p.setPen(QPen(QColor(0xef, 0x6c, 0x00), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(0xff, 0xa7, 0x26));
-    p.drawPath(arrow);
-    p.end();
-    return QIcon(pixmap);
+    return drawnIcon(36, [back](QPainter &p) {
+        if (back)
+            p.setTransform(QTransform(-1, 0, 0, 1, 36, 0));
+        QPainterPath arrow;
+        arrow.moveTo(6, 14);
+        arrow.lineTo(18, 14);
+        arrow.lineTo(18, 6);
+        arrow.lineTo(31, 18);
+        arrow.lineTo(18, 30);
+        arrow.lineTo(18, 22);
+        arrow.lineTo(6, 22);
+        arrow.closeSubpath();
+        p.setPen(QPen(QColor(0xef, 0x6c, 0x00), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xff, 0xa7, 0x26));
+        p.drawPath(arrow);
+    });
 }
 } // namespace
 

@@ -64,3 +64,16 @@ QIcon treeIcon(int index)
     const auto &icons = treeIcons();
     return index >= 0 && index < icons.size() ? icons.at(index) : QIcon();
 }
+
+QIcon drawnIcon(int size, const std::function<void(QPainter &)> &draw)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(qRound(size * ratio), qRound(size * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}

@@ -5,6 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 // The picture of a toolbar button by its hint ("tbxkw", "zcxx", ...); an unknown
 // hint gives a null icon.
 QIcon toolbarIcon(const QString &hint);
@@ -14,3 +18,7 @@ const QList<QIcon> &treeIcons();
 
 // The tree picture at an index of the catalog; out-of-range indices give none.
 QIcon treeIcon(int index);
+
+// A picture drawn by the program: draw paints on a transparent square of size x
+// size logical pixels, antialiased, in the screen's own pixels.
+QIcon drawnIcon(int size, const std::function<void(QPainter &)> &draw);

@@ -1,9 +1,9 @@
 #include "shell/ProgramStyle.h"
 
-#include <QGuiApplication>
+#include "shell/Icons.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QStyleFactory>
 
 namespace {
@@ -11,30 +11,25 @@ namespace {
 // A double chevron pointing right (or down), the toolbar's "more buttons" sign.
 QIcon chevronIcon(bool down)
 {
-    const int size = 16;
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(qRound(size * ratio), qRound(size * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (down)
-        p.setTransform(QTransform(0, 1, 1, 0, 0, 0)); // mirror across the diagonal
-    QPainterPath path;
-    for (qreal x : {3.5, 8.5}) {
-        path.moveTo(x, 4);
-        path.lineTo(x + 4, 8);
-        path.lineTo(x, 12);
-    }
-    p.setPen(QPen(QColor(0x1d, 0x35, 0x57), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    p.end();
-    return QIcon(pixmap);
+    return drawnIcon(16, [down](QPainter &p) {
+        if (down)
+            p.setTransform(QTransform(0, 1, 1, 0, 0, 0)); // mirror across the diagonal
+        QPainterPath path;
+        for (qreal x : {3.5, 8.5}) {
+            path.moveTo(x, 4);
+            path.lineTo(x + 4, 8);
+            path.lineTo(x, 12);
+        }
+        p.setPen(QPen(QColor(0x1d, 0x35, 0x57), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    });
 }
 
 } // namespace
 
-ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                                  const QWidget *widget) const

@@ -6,8 +6,8 @@
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QSplitter>
 #include <QHash>
+#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>

@@ -1,10 +1,10 @@
 // The program's start-up: the main window first, the rest right after its first
 // paint, ending in the same windows as building everything at once.
-#include "SampleWindow.h"
 #include "app/Program.h"
+#include "SampleWindow.h"
+#include "drills/InstallDrills.h"
 #include "drills/U_wnnx_list.h"
 #include "exams/U_shijuan.h"
-#include "drills/InstallDrills.h"
 #include "learning/InstallLearning.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "shell/Dialogs.h"
 
-#include <QMessageBox>
+#include <QAbstractButton>
 
 QString MessageBoxDialogs::displayText(const QString &text)
 {
@@ -10,28 +10,46 @@ QString MessageBoxDialogs::displayText(const QString &text)
     return t;
 }
 
+std::unique_ptr<QMessageBox> MessageBoxDialogs::makeBox(QMessageBox::Icon icon,
+                                                        const QString &caption,
+                                                        const QString &text,
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon, caption, displayText(text), buttons, parent);
+    const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
+        {QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"},
+        {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};
+    for (const auto &[button, caption] : captions)
+        if (QAbstractButton *b = box->button(button))
+            b->setText(QString::fromUtf8(caption));
+    return box;
+}
+
 void MessageBoxDialogs::information(const QString &caption, const QString &text)
 {
-    QMessageBox::information(m_parent, caption, displayText(text));
+    makeBox(QMessageBox::Information, caption, text, QMessageBox::Ok, m_parent)->exec();
 }
 
 void MessageBoxDialogs::error(const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, caption.isEmpty() ? QStringLiteral("Kelvano") : caption,
-                    displayText(text), QMessageBox::Ok);
-    box.exec();
+    makeBox(QMessageBox::Critical, caption.isEmpty() ? QStringLiteral("Kelvano") : caption, text,
+            QMessageBox::Ok, nullptr)
+        ->exec();
 }
 
 bool MessageBoxDialogs::okCancel(const QString &caption, const QString &text)
 {
-    return QMessageBox::question(m_parent, caption, displayText(text),
-                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
-           == QMessageBox::Ok;
+    const auto box = makeBox(QMessageBox::Question, caption, text,
+                             QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    box->setDefaultButton(QMessageBox::Ok);
+    return box->exec() == QMessageBox::Ok;
 }
 
 bool MessageBoxDialogs::yesNo(const QString &caption, const QString &text)
 {
-    return QMessageBox::question(m_parent, caption, displayText(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-           == QMessageBox::Yes;
+    const auto box =
+        makeBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box->exec() == QMessageBox::Yes;
 }

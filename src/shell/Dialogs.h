@@ -1,7 +1,9 @@
 #pragma once
 // The one way the program shows message boxes. In message texts "\r" is a line
 // break. Tests replace it with a double that scripts answers and records boxes.
+#include <QMessageBox>
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -31,6 +33,12 @@ public:
 
     // "\r" becomes a line break; a lone "\r\n" stays one break.
     static QString displayText(const QString &text);
+    // The box as shown (not yet run): its buttons carry the captions a Chinese
+    // system gives them, whatever the language of the desktop.
+    static std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &caption,
+                                                const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QWidget *parent);
 
 private:
     QWidget *m_parent{};

@@ -6,7 +6,10 @@
 #include "shell/Fonts.h"
 #include "shell/MovieFactory.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QShowEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -44,9 +47,23 @@ StudyMode *Tfrm_Main::mode(ModeId id) const
     return it == m_modes.end() ? nullptr : it->second.get();
 }
 
+void Tfrm_Main::startLocalizer()
+{
+    // The localisation file switches the library's texts to Chinese (locale 2052);
+    // they come from Qt's own translations. Any failure leaves them as they are.
+    if (m_services.paths.existing(QStringLiteral("Data\\systxt\\localize.cn.ini")).isEmpty())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get()))
+        cxLocalizer1 = std::move(translator);
+}
+
 void Tfrm_Main::FormCreate()
 {
     m_state.paper_names = QStringList();
+    startLocalizer();
     m_state.ok_sound = resourceBytes(okSoundResource);
     m_state.wrong_sound = resourceBytes(wrongSoundResource);
     m_state.paper_title_size = 20;

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -135,6 +136,10 @@ public:
 
     XmlDocument XMLTree; // the catalog
     XmlDocument XMLRead; // the character data of the current volume
+    // Puts the texts of the widget library (standard dialogs, print preview) into
+    // Chinese while it is installed; null when the data folder asks for no
+    // localisation or the translations are not there.
+    std::unique_ptr<QTranslator> cxLocalizer1;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -144,6 +149,7 @@ protected:
 
 private:
     void FormCreate();
+    void startLocalizer();
     void buildFrame();
     void buildToolbar();
     void buildMenus();

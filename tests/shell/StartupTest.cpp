@@ -9,6 +9,7 @@
 #include "topics/U_jinfanci_study.h"
 #include "topics/U_zhuanti_choice.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
@@ -103,6 +104,28 @@ TEST_F(Startup, KeepsTheTwoAnswerSoundsAsShortPlayableWaves)
         EXPECT_LT(wav->seconds(), 1.0);
     }
     EXPECT_NE(s.ok_sound, s.wrong_sound);
+}
+
+// The localisation file of the data folder puts the widget library's own texts
+// (here a standard button) into Chinese for as long as the main window lives.
+TEST_F(Startup, LocalisationFileTurnsTheLibraryTextsChinese)
+{
+    const auto okText = [] { return QCoreApplication::translate("QPlatformTheme", "OK"); };
+    ASSERT_EQ(okText(), QStringLiteral("OK"));
+    {
+        MainWindowHarness plain(tmp.path());
+        plain.start(false);
+        EXPECT_EQ(plain.main().cxLocalizer1, nullptr);
+        EXPECT_EQ(okText(), QStringLiteral("OK"));
+    }
+    fixture.file(QStringLiteral("Data/systxt/localize.cn.ini"), "[2052]\r\n");
+    {
+        MainWindowHarness localised(tmp.path());
+        localised.start(false);
+        ASSERT_NE(localised.main().cxLocalizer1, nullptr);
+        EXPECT_EQ(okText(), QStringLiteral("确定"));
+    }
+    EXPECT_EQ(okText(), QStringLiteral("OK")); // gone with its window
 }
 
 TEST_F(Startup, BuiltInMoviesGoToTheDrillAndDictationPlayers)

@@ -16,7 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static char *argv[] = {name, nullptr};
     static QGuiApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
+        auto *application = new QGuiApplication(argc, argv);
+        // Set up the font system once, before any input: what it keeps for the
+        // whole run must not count against the first input that draws text.
+        QImage warm(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&warm);
+        painter.drawText(0, 8, QStringLiteral("Aa"));
+        return application;
     }();
     (void)app;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));

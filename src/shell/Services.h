@@ -8,7 +8,8 @@
 #include "shell/Programs.h"
 #include "shell/RandomSource.h"
 
-// The audio slots of the program.
+// The audio slots of the program. The movie players keep slots 3 and 4 for their
+// event and stream sounds (platform::MovieSoundSlot, MovieStreamSlot).
 enum AudioSlot : int { SoundSlot = 0, ReadingSlot = 1, MusicSlot = 2 };
 
 struct Services

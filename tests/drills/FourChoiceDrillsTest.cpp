@@ -65,9 +65,10 @@ TEST_F(FourChoiceDrillsTest, EachMenuItemStartsItsDrillOnItsPanel)
         w().N18Click(item);
         const QString name = item->objectName();
         EXPECT_TRUE((w().*c.panel)->isVisible()) << name.toStdString();
-        for (QWidget *other : w().studyPanels())
+        for (QWidget *other : w().studyPanels()) {
             if (other != w().*c.panel)
                 EXPECT_FALSE(other->isVisible()) << other->objectName().toStdString();
+        }
         EXPECT_TRUE(w().TB_zclx->isChecked());
         EXPECT_TRUE(item->isChecked());
         EXPECT_EQ(heard(), c.sounds) << name.toStdString();

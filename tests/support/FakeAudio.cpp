@@ -20,7 +20,25 @@ void FakeAudio::play(int slot, const QString &path, qint64 offset, qint64 length
     if (m_shutDown)
         return;
     if (!filesMustExist || QFileInfo(path).isFile())
-        m_slots[slot] = Held{path, false};
+        m_slots[slot] = Held{path, false, {}};
+}
+
+void FakeAudio::playMemory(int slot, const QByteArray &mp3, bool loop)
+{
+    Call call{Call::PlayMemory, slot};
+    call.mp3 = mp3;
+    call.loop = loop;
+    m_calls.push_back(call);
+    m_slots.erase(slot);
+    if (m_shutDown)
+        return;
+    // The engine holds the stream when the decoder finds a frame; a frame header
+    // starts with eleven set bits.
+    for (qsizetype i = 0; i + 1 < mp3.size(); ++i)
+        if (uchar(mp3[i]) == 0xff && (uchar(mp3[i + 1]) & 0xe0) == 0xe0) {
+            m_slots[slot] = Held{QString(), false, mp3};
+            return;
+        }
 }
 
 void FakeAudio::stop(int slot)
@@ -69,6 +87,21 @@ std::vector<FakeAudio::Call> FakeAudio::plays(int slot) const
         if (call.kind == Call::Play && call.slot == slot)
             result.push_back(call);
     return result;
+}
+
+std::vector<FakeAudio::Call> FakeAudio::memoryPlays(int slot) const
+{
+    std::vector<Call> result;
+    for (const Call &call : m_calls)
+        if (call.kind == Call::PlayMemory && call.slot == slot)
+            result.push_back(call);
+    return result;
+}
+
+QByteArray FakeAudio::streamBytes(int slot) const
+{
+    const auto it = m_slots.find(slot);
+    return it == m_slots.end() ? QByteArray() : it->second.bytes;
 }
 
 QString FakeAudio::streamPath(int slot) const

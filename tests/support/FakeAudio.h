@@ -1,8 +1,9 @@
 #pragma once
 // Test double of the sound output: records every call in order and keeps the slot
 // rules of the real engine (a play frees the slot's stream first; a stream is
-// held only when its file exists, unless filesMustExist is turned off; after
-// shutdown() nothing is held any more).
+// held only when its file exists, unless filesMustExist is turned off, or, played
+// from memory, when the bytes hold an MPEG frame sync; after shutdown() nothing is
+// held any more).
 #include "platform/audio/AudioOutput.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ class FakeAudio : public platform::AudioOutput
 public:
     struct Call
     {
-        enum Kind { Initialise, Play, Stop, Resume, Free, PlayWav, Shutdown };
+        enum Kind { Initialise, Play, PlayMemory, Stop, Resume, Free, PlayWav, Shutdown };
         explicit Call(Kind kind = Initialise, int slot = -1) : kind{kind}, slot{slot} {}
         Kind kind{};
         int slot{-1};
@@ -24,6 +25,7 @@ public:
         qint64 length{};
         bool loop{};
         QByteArray wav;
+        QByteArray mp3; // PlayMemory: the bytes played
     };
 
     // What initialise() answers.
@@ -34,6 +36,7 @@ public:
     platform::AudioInitResult initialise() override;
     void play(int slot, const QString &path, qint64 offset = 0, qint64 length = 0,
               bool loop = false) override;
+    void playMemory(int slot, const QByteArray &mp3, bool loop = false) override;
     void stop(int slot) override;
     void resume(int slot) override;
     void free(int slot) override;
@@ -44,6 +47,10 @@ public:
     const std::vector<Call> &calls() const { return m_calls; }
     // The plays of one slot, oldest first.
     std::vector<Call> plays(int slot) const;
+    // The in-memory plays of one slot, oldest first.
+    std::vector<Call> memoryPlays(int slot) const;
+    // The bytes of the slot's in-memory stream, empty for an empty slot or a file.
+    QByteArray streamBytes(int slot) const;
     // The path of the slot's stream, empty for an empty slot.
     QString streamPath(int slot) const;
     // True while the slot holds a stream that has not been stopped.
@@ -59,6 +66,7 @@ private:
     {
         QString path;
         bool stopped{};
+        QByteArray bytes;
     };
     std::vector<Call> m_calls;
     std::map<int, Held> m_slots;

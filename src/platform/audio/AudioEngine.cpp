@@ -75,8 +75,22 @@ void AudioEngine::play(int slot, const QString &path, qint64 offset, qint64 leng
     if (m_shutDown)
         return;
     auto decoder = std::make_unique<Mp3Decoder>();
-    if (!decoder->open(path, offset, length))
+    if (decoder->open(path, offset, length))
+        startStream(slot, std::move(decoder), loop);
+}
+
+void AudioEngine::playMemory(int slot, const QByteArray &mp3, bool loop)
+{
+    free(slot);
+    if (m_shutDown)
         return;
+    auto decoder = std::make_unique<Mp3Decoder>();
+    if (decoder->openBytes(mp3))
+        startStream(slot, std::move(decoder), loop);
+}
+
+void AudioEngine::startStream(int slot, std::unique_ptr<Mp3Decoder> decoder, bool loop)
+{
     QAudioFormat format;
     format.setSampleRate(decoder->sampleRate());
     format.setChannelCount(decoder->channels());

@@ -1,5 +1,5 @@
 #pragma once
-// The real sound output: MP3 streams in numbered slots and one in-memory WAV at a
+// The real sound output: MP3 streams (files or bytes) in numbered slots and one in-memory WAV at a
 // time, each through its own QAudioSink fed by pulling. Several slots sound at
 // once. Without an output device every stream is kept and plays silently.
 #include "platform/audio/AudioOutput.h"
@@ -15,6 +15,7 @@ class QAudioFormat;
 namespace platform {
 
 class DecoderDevice;
+class Mp3Decoder;
 
 class AudioEngine : public QObject, public AudioOutput
 {
@@ -25,6 +26,7 @@ public:
     AudioInitResult initialise() override;
     void play(int slot, const QString &path, qint64 offset = 0, qint64 length = 0,
               bool loop = false) override;
+    void playMemory(int slot, const QByteArray &mp3, bool loop = false) override;
     void stop(int slot) override;
     void resume(int slot) override;
     void free(int slot) override;
@@ -42,6 +44,8 @@ public:
 
 private:
     struct Stream;
+    // Plays an opened decoder in the slot (already freed).
+    void startStream(int slot, std::unique_ptr<Mp3Decoder> decoder, bool loop);
     std::unique_ptr<QAudioSink> openSink(const QAudioFormat &format);
 
     bool m_shutDown{};

@@ -9,6 +9,12 @@ namespace platform {
 
 enum class AudioInitResult { Ok, BadVersion, InitFailed };
 
+// The slots movie players sound in. Slots are plain numbers (the engine holds any
+// number of them); the application keeps the ones below these for its own sounds,
+// so that a movie never cuts off a reading and a reading never cuts off a movie.
+constexpr int MovieSoundSlot = 3;  // event sounds started by a movie's frames
+constexpr int MovieStreamSlot = 4; // a movie's stream sound, tied to its timeline
+
 class AudioOutput
 {
 public:
@@ -21,6 +27,10 @@ public:
     // stops after that many bytes from offset; 0 means "to the end".
     virtual void play(int slot, const QString &path, qint64 offset = 0, qint64 length = 0,
                       bool loop = false) = 0;
+    // Free the slot and play an MP3 file image held in memory (the bytes are
+    // shared, not read again from anywhere); as play() otherwise: bytes that hold
+    // no MPEG audio frame leave the slot empty.
+    virtual void playMemory(int slot, const QByteArray &mp3, bool loop = false) = 0;
     // Halt the slot's stream and keep it (it can be played again from the start).
     virtual void stop(int slot) = 0;
     // Start the slot's kept stream again, from where it stood.

@@ -12,7 +12,32 @@ Avm1::Avm1(Player &player) : m_player(player), m_version(player.movie().version)
     installBuiltins();
 }
 
-Avm1::~Avm1() = default;
+Avm1::~Avm1()
+{
+    // Objects may refer to each other in cycles (a function kept in its own scope,
+    // a prototype and its constructor): take every one apart, then let them go.
+    std::vector<ObjectPtr> alive;
+    for (const auto &weak : m_owned)
+        if (ObjectPtr o = weak.lock())
+            alive.push_back(std::move(o));
+    m_owned.clear();
+    for (const ObjectPtr &o : alive)
+        o->clearReferences();
+    m_globalRegisters.clear();
+}
+
+void Avm1::adopt(const ObjectPtr &object)
+{
+    if (!object)
+        return;
+    m_owned.push_back(object);
+    if (m_owned.size() >= m_pruneAt) {
+        // Forget the objects gone already (a weak handle pins the memory of one made
+        // by make_shared), so the list stays within twice the live ones.
+        std::erase_if(m_owned, [](const std::weak_ptr<AsObject> &w) { return w.expired(); });
+        m_pruneAt = std::max<size_t>(1024, m_owned.size() * 2);
+    }
+}
 
 void Avm1::run(const QByteArray &code, MovieClip *target)
 {
@@ -203,7 +228,7 @@ ObjectPtr Avm1::defineFunction(Context &ctx, const char *data, int len, bool two
                                const QByteArray &code, QString &name)
 {
     SwfStream s(data, len);
-    auto fn = std::make_shared<FunctionObject>();
+    auto fn = make<FunctionObject>();
     fn->proto = m_functionProto;
     name = decodeSwfString(s.cstring(), m_version);
     fn->name = name;
@@ -229,8 +254,8 @@ ObjectPtr Avm1::defineFunction(Context &ctx, const char *data, int len, bool two
         fn->scope.push_back(ctx.activation);
     fn->definingClip = ctx.original;
     countAllocation();
-    // No "constructor" back-reference: it would tie function and prototype in a
-    // cycle that is never freed.
+    // No "constructor" back-reference: the cycle it makes with the prototype would
+    // keep both until the movie goes.
     fn->setOwn(QStringLiteral("prototype"), Value::object(newObject()));
     return fn;
 }
@@ -258,7 +283,7 @@ Value Avm1::call(const Value &function, const ObjectPtr &self, std::vector<Value
     ctx.self = self ? self : ctx.original;
     ctx.scope = fn->scope;
     ctx.constants = fn->constants;
-    ctx.activation = std::make_shared<AsObject>();
+    ctx.activation = make<AsObject>();
     auto arguments = newArray(args);
     ctx.registers.assign(size_t(fn->isFunction2 ? std::max(fn->registerCount, 1) : 4), Value());
     if (fn->isFunction2) {

@@ -6,6 +6,7 @@
 #include "Avm1Value.h"
 
 #include <QElapsedTimer>
+#include <utility>
 
 namespace platform::swf {
 
@@ -43,6 +44,17 @@ public:
     ObjectPtr newObject();
     ObjectPtr newArray(const std::vector<Value> &items);
     ObjectPtr newFunction(NativeFunction f);
+    // Makes a script object this interpreter owns (see adopt()).
+    template <class T, class... Args> std::shared_ptr<T> make(Args &&...args)
+    {
+        auto object = std::make_shared<T>(std::forward<Args>(args)...);
+        adopt(object);
+        return object;
+    }
+    // Takes an object made elsewhere into the care of this interpreter: whatever of
+    // it is still alive when the interpreter goes is taken apart, so that objects
+    // that refer to each other in a cycle are freed with the movie, not never.
+    void adopt(const ObjectPtr &object);
     const ObjectPtr &clipProto() const { return m_clipProto; }
     const ObjectPtr &global() const { return m_global; }
     Value getMember(const Value &object, const QString &name);
@@ -82,6 +94,8 @@ private:
     ObjectPtr m_global, m_objectProto, m_clipProto, m_arrayProto, m_functionProto, m_stringProto;
     std::vector<Value> m_globalRegisters;
     QElapsedTimer m_clock;
+    std::vector<std::weak_ptr<AsObject>> m_owned; // every object made for the movie
+    size_t m_pruneAt = 1024;
 };
 
 } // namespace platform::swf

@@ -141,8 +141,8 @@ bool Avm1::setClipProperty(MovieClip *c, const QString &n, const Value &v)
 
 void Avm1::installBuiltins()
 {
-    m_objectProto = std::make_shared<AsObject>();
-    m_functionProto = std::make_shared<AsObject>();
+    m_objectProto = make<AsObject>();
+    m_functionProto = make<AsObject>();
     m_functionProto->proto = m_objectProto;
     m_arrayProto = newObject();
     m_stringProto = newObject();

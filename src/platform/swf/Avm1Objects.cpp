@@ -62,6 +62,22 @@ QStringList AsObject::keys() const
     return out;
 }
 
+void AsObject::clearReferences()
+{
+    m_index.clear();
+    m_slots.clear();
+    m_free.clear();
+    proto.reset();
+}
+
+void FunctionObject::clearReferences()
+{
+    AsObject::clearReferences();
+    native = nullptr; // its captures may hold objects too
+    scope.clear();
+    definingClip.reset();
+}
+
 Value AsObject::get(const QString &name, Avm1 &vm)
 {
     const AsObject *o = this;
@@ -123,7 +139,7 @@ void Avm1::countAllocation()
 ObjectPtr Avm1::newObject()
 {
     countAllocation();
-    auto o = std::make_shared<AsObject>();
+    auto o = make<AsObject>();
     o->proto = m_objectProto;
     return o;
 }
@@ -131,7 +147,7 @@ ObjectPtr Avm1::newObject()
 ObjectPtr Avm1::newArray(const std::vector<Value> &items)
 {
     countAllocation();
-    auto a = std::make_shared<AsObject>();
+    auto a = make<AsObject>();
     a->proto = m_arrayProto;
     for (size_t i = 0; i < items.size(); ++i)
         a->setOwn(QString::number(i), items[i]);
@@ -141,7 +157,7 @@ ObjectPtr Avm1::newArray(const std::vector<Value> &items)
 
 ObjectPtr Avm1::newFunction(NativeFunction f)
 {
-    auto fn = std::make_shared<FunctionObject>();
+    auto fn = make<FunctionObject>();
     fn->proto = m_functionProto;
     fn->native = std::move(f);
     return fn;
@@ -179,7 +195,7 @@ Value Avm1::construct(Context &ctx, const Value &ctor, std::vector<Value> args)
         Value r = fn->native(*this, nullptr, args);
         return r.type == Value::Object ? r : Value::object(newObject());
     }
-    auto obj = std::make_shared<AsObject>();
+    auto obj = make<AsObject>();
     const Value proto = ctor.obj->getOwn(QStringLiteral("prototype"));
     obj->proto = proto.type == Value::Object ? proto.obj : m_objectProto;
     obj->setOwn(QStringLiteral("__constructor__"), ctor);
@@ -342,7 +358,7 @@ bool Avm1::objectAction(Context &ctx, int op)
         const Value super = ctx.pop();
         const Value sub = ctx.pop();
         if (super.type == Value::Object && sub.type == Value::Object) {
-            auto proto = std::make_shared<AsObject>();
+            auto proto = make<AsObject>();
             const Value sp = super.obj->getOwn(QStringLiteral("prototype"));
             proto->proto = sp.type == Value::Object ? sp.obj : m_objectProto;
             proto->setOwn(QStringLiteral("__constructor__"), super);

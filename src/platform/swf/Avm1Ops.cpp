@@ -137,7 +137,9 @@ bool Avm1::stackAction(Context &ctx, int op)
     case 0x33:
     case 0x37: { // AsciiToChar MBAsciiToChar
         const double d = toNumber(ctx.pop());
-        ctx.push(Value::string(QString(QChar(char16_t(std::isfinite(d) ? quint16(d) : 0)))));
+        // The code unit is the number modulo 65536.
+        const auto unit = std::isfinite(d) ? quint16(qint64(std::fmod(std::trunc(d), 65536.0))) : 0;
+        ctx.push(Value::string(QString(QChar(char16_t(unit)))));
         return true;
     }
     case 0x34: // GetTime

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,7 +67,16 @@ struct Value
 class AsObject : public std::enable_shared_from_this<AsObject>
 {
 public:
-    virtual ~AsObject() = default;
+    AsObject() { ++s_live; }
+    AsObject(const AsObject &) = delete;
+    AsObject &operator=(const AsObject &) = delete;
+    virtual ~AsObject() { --s_live; }
+
+    // Script objects alive in the process, of every movie (for leak checks).
+    static qint64 liveCount() { return s_live.load(); }
+    // Lets go of every object this one refers to, so that reference cycles
+    // through it come apart (the interpreter does this as its movie goes).
+    virtual void clearReferences();
 
     // Own or inherited property; Undefined when absent.
     virtual Value get(const QString &name, Avm1 &vm);
@@ -92,6 +102,7 @@ private:
     QHash<QString, int> m_index; // lower-case name -> slot
     std::vector<Slot> m_slots;
     std::vector<int> m_free;
+    static inline std::atomic<qint64> s_live{0};
 };
 
 // Arguments of a call, `this` first.
@@ -102,6 +113,7 @@ class FunctionObject : public AsObject
 {
 public:
     QString typeOf() const override { return QStringLiteral("function"); }
+    void clearReferences() override;
 
     NativeFunction native;
     // Script functions:

@@ -1,6 +1,8 @@
 // From styled edges to painter paths, and the in-between shapes of morphs.
 #include "SwfShape.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -13,11 +15,18 @@ struct Segment
     bool curve;
 };
 
+// Points are matched at 1/8 twip; far-off coordinates of damaged shapes saturate.
+quint32 keyPart(double v)
+{
+    const double scaled = std::round(v * 8);
+    if (!(scaled == scaled))
+        return 0;
+    return quint32(qint32(std::clamp(scaled, -2147483648.0, 2147483647.0)));
+}
+
 quint64 key(const QPointF &p)
 {
-    const auto x = quint32(qint32(qRound(p.x() * 8)));
-    const auto y = quint32(qint32(qRound(p.y() * 8)));
-    return (quint64(x) << 32) | y;
+    return (quint64(keyPart(p.x())) << 32) | keyPart(p.y());
 }
 
 void addSegment(QPainterPath &path, const Segment &s)

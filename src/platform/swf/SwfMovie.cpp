@@ -44,7 +44,8 @@ void readTimeline(SwfStream &s, Movie &movie, Timeline &timeline, bool topLevel)
         SwfStream &b = tag.body;
         switch (tag.code) {
         case TagEnd:
-            if (!frame.display.empty() || !frame.actions.empty() || !frame.label.isEmpty())
+            if (!frame.display.empty() || !frame.actions.empty() || !frame.label.isEmpty() ||
+                !frame.sounds.empty() || !frame.streamMp3.isEmpty())
                 timeline.frames.push_back(std::move(frame));
             return;
         case TagShowFrame:
@@ -76,26 +77,32 @@ void readTimeline(SwfStream &s, Movie &movie, Timeline &timeline, bool topLevel)
             break;
         case TagStartSound:
         case TagStartSound2: {
-            if (tag.code == TagStartSound2) {
-                b.cstring(); // class name: not played
-                break;
-            }
-            const int id = b.u16();
+            if (tag.code == TagStartSound2)
+                break; // names an exported class: not played
+            SoundStart start;
+            start.id = b.u16();
             const quint8 flags = b.u8();
+            start.stop = flags & 0x20;
+            start.noMultiple = flags & 0x10;
+            if (flags & 0x01)
+                b.u32(); // in point
+            if (flags & 0x02)
+                b.u32(); // out point
+            if (flags & 0x04)
+                start.loops = std::max<int>(1, b.u16());
             if (!b.overrun())
-                (flags & 0x20 ? frame.stopSounds : frame.startSounds).push_back(id);
+                frame.sounds.push_back(start);
             break;
         }
         case TagSoundStreamHead:
         case TagSoundStreamHead2:
-            if (topLevel) {
-                b.u8();
-                movie.streamSoundFormat = (b.u8() >> 4) & 0x0f;
-            }
+            b.u8(); // playback format
+            timeline.streamFormat = b.overrun() ? -1 : (b.u8() >> 4) & 0x0f;
             break;
         case TagSoundStreamBlock:
-            if (topLevel && movie.streamBlocks.size() < size_t(MaxFrames))
-                movie.streamBlocks.push_back(QByteArray(b.data(), b.size()));
+            // MP3 blocks: sample count and seek samples, then whole MP3 frames.
+            if (timeline.streamFormat == 2 && b.size() > 4)
+                frame.streamMp3 = QByteArray(b.data() + 4, b.size() - 4);
             break;
         case TagSetBackgroundColor:
             if (topLevel && b.remaining() >= 3) {
@@ -167,7 +174,8 @@ void readTimeline(SwfStream &s, Movie &movie, Timeline &timeline, bool topLevel)
         }
     }
     // The data ended without an End tag: keep the frame being built.
-    if (!frame.display.empty() || !frame.actions.empty())
+    if (!frame.display.empty() || !frame.actions.empty() || !frame.sounds.empty() ||
+        !frame.streamMp3.isEmpty())
         timeline.frames.push_back(std::move(frame));
 }
 
@@ -218,6 +226,16 @@ int Timeline::frameForLabel(const QString &label) const
         if (!frames[i].label.isEmpty() && sameLabel(frames[i].label, label))
             return int(i);
     return -1;
+}
+
+QByteArray Timeline::streamFrom(int frame) const
+{
+    if (frame < 0 || frame >= frameCount() || frames[size_t(frame)].streamMp3.isEmpty())
+        return {};
+    QByteArray mp3;
+    for (size_t f = size_t(frame); f < frames.size(); ++f)
+        mp3 += frames[f].streamMp3;
+    return mp3;
 }
 
 int FontCharacter::glyphFor(QChar c) const

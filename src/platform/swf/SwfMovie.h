@@ -36,20 +36,33 @@ struct PlaceCommand
     std::vector<ClipAction> clipActions;
 };
 
+// One StartSound: what to do with an event sound when its frame runs.
+struct SoundStart
+{
+    int id = 0;
+    bool stop = false;       // SyncStop: halt the sound instead of starting it
+    bool noMultiple = false; // SyncNoMultiple: not again while it still sounds
+    int loops = 1;           // times to play it over, at least 1
+};
+
 struct Frame
 {
     std::vector<PlaceCommand> display;
     std::vector<QByteArray> actions;                     // DoAction blocks, in order
     std::vector<std::pair<int, QByteArray>> initActions; // DoInitAction: sprite id, code
-    std::vector<int> startSounds;                        // StartSound character ids
-    std::vector<int> stopSounds;                         // StartSound with SyncStop
+    std::vector<SoundStart> sounds;                      // StartSound records, in order
+    QByteArray streamMp3; // MP3 frames of the frame's SoundStreamBlock (MP3 streams only)
     QString label;
 };
 
 struct Timeline
 {
     std::vector<Frame> frames;
+    int streamFormat = -1; // SoundStreamHead compression (2 = MP3), -1 none
     int frameCount() const { return int(frames.size()); }
+    // The MP3 data of the stream blocks from this frame to the end, empty when the
+    // frame carries no block (a stream plays from a frame that holds one).
+    QByteArray streamFrom(int frame) const;
     // The frame carrying this label (compared without case), or -1.
     int frameForLabel(const QString &label) const;
 };
@@ -178,11 +191,14 @@ struct BitmapCharacter : Character
 struct SoundCharacter : Character
 {
     SoundCharacter() : Character(CharacterKind::Sound) {}
-    int format = 0; // 2 = MP3
-    int rate = 0;
+    int format = 0; // 0 raw PCM (native order), 1 ADPCM, 2 MP3, 3 PCM little-endian
+    int rate = 0;   // 0 5.5 kHz, 1 11 kHz, 2 22 kHz, 3 44 kHz
     bool is16Bit = false, stereo = false;
-    quint32 sampleCount = 0;
-    QByteArray data;
+    quint32 sampleCount = 0; // per channel
+    QByteArray data;         // MP3: the 2-byte seek-samples field, then the frames
+    int rateHz() const { return rate == 0 ? 5512 : 11025 << (rate - 1); }
+    // Playing time in seconds.
+    double seconds() const { return double(sampleCount) / rateHz(); }
 };
 
 struct TagInfo
@@ -212,8 +228,6 @@ public:
     QHash<int, std::shared_ptr<Character>> dictionary;
     std::vector<TagInfo> tags; // top-level tags in file order
     QByteArray jpegTables;
-    int streamSoundFormat = -1; // SoundStreamHead compression, -1 none
-    std::vector<QByteArray> streamBlocks;
 
     const Character *character(int id) const;
     QString text(const QByteArray &bytes) const;

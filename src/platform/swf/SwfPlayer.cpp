@@ -37,7 +37,7 @@ Player::Player(std::shared_ptr<const Movie> movie) : m_movie(std::move(movie))
 {
     m_vm = std::make_unique<Avm1>(*this);
     m_root = std::make_unique<MovieClip>(nullptr, &m_movie->timeline);
-    m_root->object = std::make_shared<ClipObject>(m_root.get());
+    m_root->object = m_vm->make<ClipObject>(m_root.get());
     m_root->object->proto = m_vm->clipProto();
 }
 
@@ -86,8 +86,8 @@ void Player::queueFrameActions(MovieClip *clip, int f)
     for (const QByteArray &code : frame->actions)
         queueActions(clip, code);
     if (soundSink)
-        for (int id : frame->startSounds)
-            soundSink(id);
+        for (const SoundStart &sound : frame->sounds)
+            soundSink(sound);
 }
 
 void Player::executeFrame(MovieClip *clip, int f)
@@ -110,15 +110,18 @@ std::unique_ptr<DisplayObject> Player::instantiate(int id, MovieClip *parent, in
     case CharacterKind::Sprite: {
         auto clip =
             std::make_unique<MovieClip>(c, &static_cast<const SpriteCharacter *>(c)->timeline);
-        clip->object = std::make_shared<ClipObject>(clip.get());
+        clip->object = m_vm->make<ClipObject>(clip.get());
         clip->object->proto = m_vm->clipProto();
         clip->born = m_tick;
         o = std::move(clip);
         break;
     }
-    case CharacterKind::Button:
-        o = std::make_unique<ButtonObject>(c);
+    case CharacterKind::Button: {
+        auto button = std::make_unique<ButtonObject>(c);
+        m_vm->adopt(button->face);
+        o = std::move(button);
         break;
+    }
     case CharacterKind::EditText:
         o = std::make_unique<EditTextObject>(c->kind, c);
         break;

@@ -55,7 +55,8 @@ public:
 
     std::function<void(const QString &)> traceSink;
     std::function<void(const QString &command, const QString &args)> commandSink;
-    std::function<void(int soundId)> soundSink;
+    // Called for each StartSound of a frame as the frame's actions are queued.
+    std::function<void(const SoundStart &)> soundSink;
 
     // Text fields bound to variables take up the variables' current values.
     void updateTextFields();

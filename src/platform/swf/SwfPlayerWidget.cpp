@@ -5,15 +5,66 @@
 #include "SwfRender.h"
 #include "platform/audio/AudioOutput.h"
 
-#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace platform {
 
+namespace {
+
+// A looped sound is handed over as its data repeated, up to this size.
+constexpr qsizetype MaxSoundBytes = 16 * 1024 * 1024;
+
+QByteArray repeated(const QByteArray &data, int loops)
+{
+    QByteArray out;
+    if (data.isEmpty())
+        return out;
+    const qsizetype times =
+        std::clamp<qsizetype>(loops, 1, std::max<qsizetype>(1, MaxSoundBytes / data.size()));
+    out.reserve(data.size() * times);
+    for (qsizetype i = 0; i < times; ++i)
+        out += data;
+    return out;
+}
+
+void putLe(QByteArray &out, quint32 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((v >> (8 * i)) & 0xff);
+}
+
+// A RIFF WAVE image of an uncompressed sound's samples (little-endian, 8-bit unsigned
+// or 16-bit signed, as WAV has them too).
+QByteArray wavImage(const swf::SoundCharacter &sound, int loops)
+{
+    const int channels = sound.stereo ? 2 : 1;
+    const int bits = sound.is16Bit ? 16 : 8;
+    const int align = channels * bits / 8;
+    QByteArray pcm = repeated(sound.data, loops);
+    pcm.truncate(pcm.size() - pcm.size() % align);
+    QByteArray wav("RIFF");
+    putLe(wav, quint32(36 + pcm.size()), 4);
+    wav += "WAVEfmt ";
+    putLe(wav, 16, 4);
+    putLe(wav, 1, 2); // PCM
+    putLe(wav, quint32(channels), 2);
+    putLe(wav, quint32(sound.rateHz()), 4);
+    putLe(wav, quint32(sound.rateHz() * align), 4);
+    putLe(wav, quint32(align), 2);
+    putLe(wav, quint32(bits), 2);
+    wav += "data";
+    putLe(wav, quint32(pcm.size()), 4);
+    return wav + pcm;
+}
+
+} // namespace
+
 SwfPlayerWidget::SwfPlayerWidget(QWidget *parent, AudioOutput *audio)
-    : MoviePlayer(parent), m_audio(audio)
+    : MoviePlayer(parent), m_audio(audio), m_soundSlot(MovieSoundSlot),
+      m_streamSlot(MovieStreamSlot)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     setMouseTracking(true);
@@ -22,7 +73,17 @@ SwfPlayerWidget::SwfPlayerWidget(QWidget *parent, AudioOutput *audio)
     connect(&m_timer, &QTimer::timeout, this, &SwfPlayerWidget::tick);
 }
 
-SwfPlayerWidget::~SwfPlayerWidget() = default;
+SwfPlayerWidget::~SwfPlayerWidget()
+{
+    silence();
+}
+
+void SwfPlayerWidget::setSoundSlots(int eventSlot, int streamSlot)
+{
+    silence();
+    m_soundSlot = eventSlot;
+    m_streamSlot = streamSlot;
+}
 
 void SwfPlayerWidget::setMovie(const QString &path)
 {
@@ -58,17 +119,22 @@ void SwfPlayerWidget::load(const QByteArray &data)
     m_player->commandSink = [this](const QString &command, const QString &args) {
         m_commands.emplace_back(command, args);
     };
-    m_player->soundSink = [this](int id) { playSound(id); };
+    // The first frame is shown at load, but its event sounds wait for play().
+    m_player->soundSink = [this](const swf::SoundStart &start) { m_firstSounds.push_back(start); };
+    m_ticks = 0;
     m_timer.setInterval(
         int(std::clamp(1000.0 / (movie->frameRate > 0 ? movie->frameRate : 12), 1.0, 1000.0)));
     m_player->start();
     m_player->root()->playing = false;
+    m_player->soundSink = [this](const swf::SoundStart &start) { playSound(start); };
     m_running = false;
     settle();
 }
 
 void SwfPlayerWidget::unload()
 {
+    silence();
+    m_firstSounds.clear();
     m_timer.stop();
     m_running = false;
     m_player.reset();
@@ -85,6 +151,7 @@ void SwfPlayerWidget::gotoFrame(int frame)
     if (!m_player)
         return;
     swf::MovieClip *root = m_player->root();
+    m_firstSounds.clear();
     m_player->gotoFrame(root, frame, root->playing);
     m_player->runQueue();
     settle();
@@ -96,6 +163,10 @@ void SwfPlayerWidget::play()
         return;
     m_player->root()->playing = true;
     m_running = true;
+    const auto firstSounds = std::move(m_firstSounds);
+    m_firstSounds.clear();
+    for (const swf::SoundStart &start : firstSounds)
+        playSound(start);
     settle();
 }
 
@@ -143,6 +214,10 @@ void SwfPlayerWidget::tick()
 {
     if (!m_player)
         return;
+    m_firstSounds.clear();
+    ++m_ticks;
+    if (m_streamFrame >= 0 && m_player->root()->frameCount() > 1)
+        ++m_streamFrame; // the stream moves on with the playhead
     m_player->advance();
     settle();
 }
@@ -167,6 +242,7 @@ void SwfPlayerWidget::settle()
         if (!run)
             m_running = false;
     }
+    syncStream();
     update();
     if (m_settling == 1) {
         while (!m_commands.empty()) {
@@ -179,25 +255,73 @@ void SwfPlayerWidget::settle()
     --m_settling;
 }
 
-void SwfPlayerWidget::playSound(int id)
+void SwfPlayerWidget::playSound(const swf::SoundStart &start)
 {
     if (!m_audio || !m_player)
         return;
-    const swf::Character *c = m_player->movie().character(id);
+    const swf::Character *c = m_player->movie().character(start.id);
     if (!c || c->kind != swf::CharacterKind::Sound)
         return;
     const auto *sound = static_cast<const swf::SoundCharacter *>(c);
-    if (sound->format != 2 || sound->data.size() <= 2)
+    if (start.stop) {
+        if (m_eventSound == start.id) {
+            m_audio->free(m_soundSlot);
+            m_eventSound = -1;
+        }
         return;
-    // The audio engine plays files: the MP3 frames go to a temporary file.
-    const QString path =
-        QDir::temp().filePath(QStringLiteral("kelvano-swf-%1-%2.mp3").arg(quintptr(this)).arg(id));
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(sound->data.mid(2)); // skip the seek-samples field
-        f.close();
-        m_audio->play(7, path);
     }
+    if (start.noMultiple && m_eventSound == start.id && m_ticks < m_eventUntil &&
+        m_audio->hasStream(m_soundSlot))
+        return;
+    switch (sound->format) {
+    case 2: { // MP3, after the seek-samples field
+        if (sound->data.size() <= 2)
+            return;
+        m_audio->playMemory(m_soundSlot, repeated(sound->data.mid(2), start.loops));
+        m_eventSound = start.id;
+        const double rate = m_player->movie().frameRate > 0 ? m_player->movie().frameRate : 12;
+        m_eventUntil =
+            m_ticks + quint64(std::ceil(std::min(sound->seconds() * start.loops, 1e6) * rate));
+        break;
+    }
+    case 0:
+    case 3:
+        m_audio->playWav(wavImage(*sound, start.loops));
+        break;
+    default: // ADPCM, Nellymoser, Speex: not decoded, silent
+        break;
+    }
+}
+
+void SwfPlayerWidget::syncStream()
+{
+    if (!m_audio)
+        return;
+    const swf::MovieClip *root = m_player ? m_player->root() : nullptr;
+    const bool playing = root && root->playing && m_timer.isActive();
+    if (m_streamFrame >= 0 && (!playing || root->frame != m_streamFrame)) {
+        m_audio->free(m_streamSlot);
+        m_streamFrame = -1;
+    }
+    if (m_streamFrame >= 0 || !playing)
+        return;
+    const QByteArray mp3 = root->timeline->streamFrom(root->frame);
+    if (mp3.isEmpty())
+        return;
+    m_audio->playMemory(m_streamSlot, mp3);
+    m_streamFrame = root->frame;
+}
+
+void SwfPlayerWidget::silence()
+{
+    if (!m_audio)
+        return;
+    if (m_streamFrame >= 0)
+        m_audio->free(m_streamSlot);
+    if (m_eventSound >= 0)
+        m_audio->free(m_soundSlot);
+    m_streamFrame = -1;
+    m_eventSound = -1;
 }
 
 QPointF SwfPlayerWidget::toStage(const QPointF &p) const

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 namespace platform::swf {
@@ -21,8 +22,30 @@ struct Renderer
     void drawShape(const Shape &s, const QTransform &world, const ColorTransform &cx);
     void drawText(const TextCharacter &t, const QTransform &world, const ColorTransform &cx);
     void drawEditText(const EditTextObject *e, const QTransform &world, const ColorTransform &cx);
+    void drawOutlineText(const EditTextCharacter &def, const FontCharacter &font,
+                         const QFont &device, const QString &text, const QRectF &box,
+                         const QTransform &world, const QColor &color);
     QBrush brush(const FillStyle &f, const ColorTransform &cx);
     void maskPath(const DisplayObject *o, const QTransform &world, QPainterPath &out, int nesting);
+};
+
+// A font whose glyph shapes can draw text (not just a name for a device font).
+bool hasOutlines(const FontCharacter &font)
+{
+    for (const QPainterPath &g : font.glyphs)
+        if (!g.isEmpty())
+            return true;
+    return false;
+}
+
+// One piece of a laid-out line: a glyph of the embedded font, or characters the
+// font lacks, drawn with the device font.
+struct TextPiece
+{
+    int glyph; // -1: device font
+    QString chars;
+    double x;
+    double advance;
 };
 
 const Shape *shapeOf(const DisplayObject *o)
@@ -185,18 +208,124 @@ void Renderer::drawEditText(const EditTextObject *e, const QTransform &world,
         font.setItalic(f->italic);
     }
     font.setPixelSize(std::max(1, int(def.height)));
-    p.setFont(font);
-    p.setPen(cx.apply(def.color));
     const QRectF box = def.bounds.adjusted(def.leftMargin + 40, 40, -def.rightMargin - 40, -40);
-    const int align = def.align == 1   ? Qt::AlignRight
-                      : def.align == 2 ? Qt::AlignHCenter
-                                       : Qt::AlignLeft;
     QString text = e->text;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (def.password)
         text.fill(QLatin1Char('*'));
+    if (const Character *c = movie.character(def.fontId);
+        def.useOutlines && c && c->kind == CharacterKind::Font &&
+        hasOutlines(*static_cast<const FontCharacter *>(c))) {
+        drawOutlineText(def, *static_cast<const FontCharacter *>(c), font, text, box, world,
+                        cx.apply(def.color));
+        p.restore();
+        return;
+    }
+    p.setFont(font);
+    p.setPen(cx.apply(def.color));
+    const int align = def.align == 1   ? Qt::AlignRight
+                      : def.align == 2 ? Qt::AlignHCenter
+                                       : Qt::AlignLeft;
     p.drawText(box, align | Qt::AlignTop | (def.wordWrap ? Qt::TextWordWrap : 0), text);
     p.restore();
+}
+
+// Text in the glyph shapes of an embedded font, laid out as device text is: lines
+// from the top of the box, aligned left, right or centred, wrapped where a line
+// may break when the field wraps. Glyphs are scaled from the font's em square to
+// the field's height; characters the font lacks are drawn with the device font.
+void Renderer::drawOutlineText(const EditTextCharacter &def, const FontCharacter &font,
+                               const QFont &device, const QString &text, const QRectF &box,
+                               const QTransform &world, const QColor &color)
+{
+    const double scale = def.height / font.emSquare;
+    const QFontMetricsF metrics(device);
+    const double ascent = font.ascent > 0 ? font.ascent * scale : metrics.ascent();
+    const double descent = font.ascent > 0 ? font.descent * scale : metrics.descent();
+    const double lineHeight = std::max(1.0, ascent + descent + def.leading);
+    auto pieceAt = [&](const QString &s, qsizetype i) {
+        TextPiece piece{font.glyphFor(s[i]), QString(s[i]), 0, 0};
+        if (s[i].isHighSurrogate() && i + 1 < s.size()) {
+            piece.glyph = -1;
+            piece.chars += s[i + 1];
+        }
+        if (piece.glyph < 0) {
+            piece.advance = metrics.horizontalAdvance(piece.chars);
+        } else if (size_t(piece.glyph) < font.advances.size()) {
+            piece.advance = font.advances[size_t(piece.glyph)] * scale;
+        } else {
+            // No layout table: the glyph's own width and a little space.
+            const QRectF r = font.glyphs[size_t(piece.glyph)].boundingRect();
+            piece.advance = (std::max(0.0, r.right()) + font.emSquare / 16) * scale;
+        }
+        return piece;
+    };
+    const QBrush brush(color);
+    double top = box.top();
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        // Pieces of the paragraph and the positions where a line may break.
+        std::vector<TextPiece> pieces;
+        std::vector<qsizetype> starts;
+        for (qsizetype i = 0; i < paragraph.size(); i += pieces.back().chars.size()) {
+            starts.push_back(i);
+            pieces.push_back(pieceAt(paragraph, i));
+        }
+        std::vector<bool> breakBefore(pieces.size(), false);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+        for (size_t k = 1; k < pieces.size(); ++k) {
+            finder.setPosition(starts[k]);
+            breakBefore[k] = finder.isAtBoundary();
+        }
+        size_t from = 0;
+        do {
+            // The line runs from `from` to `to`: as far as fits, back to a break.
+            size_t to = from;
+            double width = 0;
+            size_t lastBreak = from;
+            while (to < pieces.size()) {
+                if (to > from && breakBefore[to])
+                    lastBreak = to;
+                // Spaces hang past the edge rather than start a line.
+                if (def.wordWrap && to > from && !pieces[to].chars.at(0).isSpace() &&
+                    width + pieces[to].advance > box.width()) {
+                    if (lastBreak > from)
+                        to = lastBreak;
+                    break;
+                }
+                width += pieces[to].advance;
+                ++to;
+            }
+            // Spaces at the end of a wrapped line take no room.
+            double inked = 0, x = 0;
+            for (size_t k = from; k < to; ++k) {
+                pieces[k].x = x;
+                x += pieces[k].advance;
+                if (!pieces[k].chars.at(0).isSpace())
+                    inked = x;
+            }
+            const double left = def.align == 1   ? box.right() - inked
+                                : def.align == 2 ? box.left() + (box.width() - inked) / 2
+                                                 : box.left();
+            const double baseline = top + ascent;
+            for (size_t k = from; k < to; ++k) {
+                const TextPiece &piece = pieces[k];
+                if (piece.glyph >= 0) {
+                    p.setTransform(QTransform(scale, 0, 0, scale, left + piece.x, baseline) *
+                                   world);
+                    p.fillPath(font.glyphs[size_t(piece.glyph)], brush);
+                } else if (!piece.chars.at(0).isSpace()) {
+                    QPainterPath path;
+                    path.addText(left + piece.x, baseline, device, piece.chars);
+                    p.setTransform(world);
+                    p.fillPath(path, brush);
+                }
+            }
+            top += lineHeight;
+            from = to;
+        } while (from < pieces.size() && top < box.bottom());
+        if (top >= box.bottom())
+            break;
+    }
 }
 
 void Renderer::maskPath(const DisplayObject *o, const QTransform &world, QPainterPath &out,

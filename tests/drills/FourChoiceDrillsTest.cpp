@@ -66,8 +66,9 @@ TEST_F(FourChoiceDrillsTest, EachMenuItemStartsItsDrillOnItsPanel)
         const QString name = item->objectName();
         EXPECT_TRUE((w().*c.panel)->isVisible()) << name.toStdString();
         for (QWidget *other : w().studyPanels()) {
-            if (other != w().*c.panel)
+            if (other != w().*c.panel) {
                 EXPECT_FALSE(other->isVisible()) << other->objectName().toStdString();
+            }
         }
         EXPECT_TRUE(w().TB_zclx->isChecked());
         EXPECT_TRUE(item->isChecked());

@@ -36,9 +36,11 @@ TEST_F(Startup, SelectsFirstLessonOfSecondUnitAndShowsTheStartText)
     EXPECT_EQ(w.statusText(2), QStringLiteral("请选择相应的课文，进行每课内容的学习或练习！"));
     EXPECT_EQ(w.statusText(1), QStringLiteral("软件版本：V2014.9.4"));
     EXPECT_TRUE(w.pnl_info->isVisible());
-    for (QWidget *panel : w.studyPanels())
-        if (panel != w.pnl_info)
+    for (QWidget *panel : w.studyPanels()) {
+        if (panel != w.pnl_info) {
             EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+        }
+    }
     EXPECT_FALSE(s.first_show);
     EXPECT_TRUE(s.hand_offer_pending);
     EXPECT_TRUE(harness.dialogs.boxes.isEmpty());

@@ -96,8 +96,9 @@ TEST_F(Toolbar, MenusCarryTheirItemsTagsAndStartingTicks)
         EXPECT_EQ(t.item->text(), QString::fromUtf8(t.caption));
         EXPECT_EQ(t.item->isChecked(), t.ticked) << t.caption;
         EXPECT_EQ(t.item->font().bold(), t.ticked) << t.caption;
-        if (t.tag > 0)
+        if (t.tag > 0) {
             EXPECT_EQ(t.item->data().toInt(), t.tag) << t.caption;
+        }
     }
     EXPECT_EQ(w.N61->property("hint").toString(), QStringLiteral("4"));
     EXPECT_EQ(w.popsize->title(), QStringLiteral("字体大小（测验）"));

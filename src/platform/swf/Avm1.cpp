@@ -43,16 +43,22 @@ void Avm1::run(const QByteArray &code, MovieClip *target)
 {
     if (!target || !target->object || m_depth >= MaxCallDepth)
         return;
-    if (m_depth == 0) {
-        m_budget = MaxInstructions;
+    const bool outermost = m_depth == 0;
+    if (outermost) {
+        if (m_slice == 0)
+            return;
+        m_budget = m_slice > 0 ? std::min(MaxInstructions, m_slice) : MaxInstructions;
         m_allocations = 0;
         m_abort = false;
     }
+    const qint64 budgetAtStart = m_budget;
     Context ctx;
     ctx.target = ctx.original = ctx.self = target->object;
     ++m_depth;
     execute(ctx, code, 0, code.size());
     --m_depth;
+    if (outermost && m_slice > 0)
+        m_slice = std::max<qint64>(0, m_slice - (budgetAtStart - std::max<qint64>(0, m_budget)));
 }
 
 void Avm1::execute(Context &ctx, const QByteArray &code, qsizetype from, qsizetype to)

@@ -21,6 +21,12 @@ public:
 
     // Runs one action block with this clip as target.
     void run(const QByteArray &code, MovieClip *target);
+    // Instructions left to the runs of one slice (one drain of the player's queue):
+    // each run gets at most its own budget and at most what the slice has left, so
+    // many runaway scripts queued together cost a bounded time, not one budget each.
+    void beginSlice(qint64 instructions) { m_slice = instructions; }
+    void endSlice() { m_slice = -1; }
+    bool sliceSpent() const { return m_slice == 0; }
     bool running() const { return m_depth > 0; }
     int version() const { return m_version; }
     Player &player() { return m_player; }
@@ -89,6 +95,7 @@ private:
     int m_version;
     int m_depth = 0;
     qint64 m_budget = 0;
+    qint64 m_slice = -1; // -1: no slice
     qint64 m_allocations = 0; // objects made since the outermost run began
     bool m_abort = false;
     ObjectPtr m_global, m_objectProto, m_clipProto, m_arrayProto, m_functionProto, m_stringProto;

@@ -128,7 +128,7 @@ static bool splitPath(const QString &path, QString &object, QString &name)
     qsizetype cut = path.lastIndexOf(QLatin1Char(':'));
     if (cut < 0)
         cut = path.lastIndexOf(QLatin1Char('.'));
-    if (cut < 0 || path.startsWith(QLatin1String("..")) && cut < 2)
+    if (cut < 0 || (path.startsWith(QLatin1String("..")) && cut < 2))
         return false;
     object = path.left(cut);
     name = path.mid(cut + 1);

@@ -1,6 +1,7 @@
 #include "SwfPlayer.h"
 
 #include "Avm1.h"
+#include "Avm1Context.h"
 
 #include <QTextDocumentFragment>
 
@@ -9,6 +10,9 @@ namespace {
 
 constexpr int MaxNesting = 32;
 constexpr int MaxQueuedRuns = 10000;
+// What all the runs of one drain of the queue may execute together: what one run
+// may, far beyond the scripts of any frame of a real movie.
+constexpr qint64 MaxInstructionsPerDrain = MaxInstructions;
 
 const Frame *frameAt(const MovieClip *clip, int f)
 {
@@ -292,8 +296,9 @@ void Player::runQueue()
     if (m_vm->running())
         return;
     int runs = 0;
+    m_vm->beginSlice(MaxInstructionsPerDrain);
     while (!m_queue.empty()) {
-        if (++runs > MaxQueuedRuns) {
+        if (++runs > MaxQueuedRuns || m_vm->sliceSpent()) {
             m_queue.clear();
             break;
         }
@@ -303,6 +308,7 @@ void Player::runQueue()
         if (target && target->clip())
             m_vm->run(p.code, target->clip());
     }
+    m_vm->endSlice();
     updateTextFields();
 }
 

@@ -147,6 +147,29 @@ TEST(SwfActions, RunawayLoopIsCutOffAndThePlayerGoesOn)
     EXPECT_EQ(traces, (QStringList{QStringLiteral("before"), QStringLiteral("frame 2")}));
 }
 
+// Many runaway scripts due in the same frame share one bounded allowance: the
+// first few are cut off in turn, the rest are dropped, and the movie goes on.
+TEST(SwfActions, ManyRunawayScriptsInOneFrameShareOneAllowance)
+{
+    SwfBuilder b;
+    b.sprite(2, [](SwfBuilder &s) {
+        s.action(Asm().trace(QStringLiteral("runaway")).jump(-5)).showFrame();
+    });
+    for (int depth = 1; depth <= 40; ++depth)
+        b.place(depth, 2);
+    b.showFrame();
+    b.action(Asm().trace(QStringLiteral("frame 2"))).showFrame();
+    Player player(Movie::fromData(b.finish()));
+    QStringList traces;
+    player.traceSink = [&traces](const QString &l) { traces << l; };
+    player.start();
+    player.advance();
+    ASSERT_FALSE(traces.isEmpty());
+    EXPECT_LE(traces.count(QStringLiteral("runaway")), 5);
+    EXPECT_GE(traces.count(QStringLiteral("runaway")), 1);
+    EXPECT_EQ(traces.last(), QStringLiteral("frame 2"));
+}
+
 TEST(SwfActions, FunctionsWithRegistersAndReturn)
 {
     // function2 twice(x /* register 1 */) { return x + x; } trace(twice(21));

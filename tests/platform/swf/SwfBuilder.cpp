@@ -170,11 +170,8 @@ SwfBuilder &SwfBuilder::background(const QColor &c)
     return tag(9, bytes({c.red(), c.green(), c.blue()}));
 }
 
-SwfBuilder &SwfBuilder::rectShape(int id, const QRectF &r, const QColor &c)
+QByteArray rectRecords(const QRectF &r)
 {
-    QByteArray body = u16(id) + rect(r);
-    body += bytes({1, 0x00, c.red(), c.green(), c.blue(), c.alpha()});
-    body += QByteArray(1, 0); // no line styles
     Bits b;
     b.ub(1, 4); // fill bits
     b.ub(0, 4); // line bits
@@ -199,7 +196,15 @@ SwfBuilder &SwfBuilder::rectShape(int id, const QRectF &r, const QColor &c)
     edge(true, -h);
     b.ub(0, 6);
     b.flush();
-    return tag(32, body + b.bytes);
+    return b.bytes;
+}
+
+SwfBuilder &SwfBuilder::rectShape(int id, const QRectF &r, const QColor &c)
+{
+    QByteArray body = u16(id) + rect(r);
+    body += bytes({1, 0x00, c.red(), c.green(), c.blue(), c.alpha()});
+    body += QByteArray(1, 0); // no line styles
+    return tag(32, body + rectRecords(r));
 }
 
 SwfBuilder &SwfBuilder::place(int depth, int id, const QTransform &m, const QString &name,

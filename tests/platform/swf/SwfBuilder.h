@@ -26,6 +26,8 @@ private:
 QByteArray u16(int v);
 QByteArray u32(quint32 v);
 QByteArray rect(const QRectF &twips);
+// The shape records of a rectangle filled with fill style 1 (a shape or a glyph).
+QByteArray rectRecords(const QRectF &twips);
 QByteArray matrix(const QTransform &m);
 
 // An action program; bytes() ends it with the End action.

@@ -19,30 +19,7 @@ constexpr int Side = Em / 2;
 
 QByteArray squareGlyph()
 {
-    Bits b;
-    b.ub(1, 4); // fill bits
-    b.ub(0, 4); // line bits
-    b.ub(0, 1);
-    b.ub(0x05, 5); // fill style 1 + move to
-    b.ub(31, 5);
-    b.sb(0, 31);
-    b.sb(-Side, 31);
-    b.ub(1, 1);
-    auto edge = [&b](bool vertical, int delta) {
-        b.ub(1, 1);
-        b.ub(1, 1);
-        b.ub(15, 4); // 17 bits
-        b.ub(0, 1);
-        b.ub(vertical ? 1 : 0, 1);
-        b.sb(delta, 17);
-    };
-    edge(false, Side);
-    edge(true, Side);
-    edge(false, -Side);
-    edge(true, -Side);
-    b.ub(0, 6);
-    b.flush();
-    return b.bytes;
+    return swftest::rectRecords(QRectF(0, -Side, Side, Side));
 }
 
 // A DefineFont3 with a layout table holding the square for 'A', or no glyph at all.

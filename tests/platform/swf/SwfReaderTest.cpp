@@ -64,8 +64,9 @@ TEST(SwfReader, TruncatedAndCorruptedFilesNeverFault)
         const QByteArray file = threeFrames(compressed);
         for (qsizetype n = 0; n < file.size(); ++n) {
             const auto m = Movie::fromData(file.left(n));
-            if (m)
+            if (m) {
                 EXPECT_LE(m->timeline.frameCount(), 3);
+            }
         }
         for (qsizetype i = 8; i < file.size(); ++i) {
             QByteArray damaged = file;
@@ -113,8 +114,9 @@ TEST(SwfStrings, VersionDecidesTheEncoding)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(decodeSwfString(c.bytes, c.version), c.text) << c.version;
-        if (!c.text.contains(QChar(0xFFFD)))
+        if (!c.text.contains(QChar(0xFFFD))) {
             EXPECT_EQ(encodeSwfString(c.text, c.version), c.bytes) << c.version;
+        }
     }
 }
 

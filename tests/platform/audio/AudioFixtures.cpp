@@ -1,5 +1,6 @@
 #include "AudioFixtures.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <cmath>
 
@@ -8,6 +9,12 @@ namespace audiotest {
 QString toneMp3()
 {
     return QStringLiteral(KELVANO_SOURCE_DIR "/tests/fixtures/audio/tone.mp3");
+}
+
+QByteArray toneBytes()
+{
+    QFile f(toneMp3());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 namespace {

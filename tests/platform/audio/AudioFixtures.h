@@ -9,6 +9,8 @@ namespace audiotest {
 
 // A 1.000 s 440 Hz sine, 22050 Hz mono, CBR 64 kbit/s (see tests/fixtures/audio/README.md).
 QString toneMp3();
+// The bytes of that file.
+QByteArray toneBytes();
 constexpr int ToneRate = 22050;
 constexpr int ToneHz = 440;
 constexpr double ToneBytesPerSecond = 64000 / 8.0;
@@ -16,7 +18,7 @@ constexpr double ToneBytesPerSecond = 64000 / 8.0;
 struct WavFormatDef
 {
     WavFormatDef(int rate = 8000, int channels = 1, int format = 1, int bits = 16,
-            QByteArray chunksBeforeData = {}, qint64 declaredDataSize = -1)
+                 QByteArray chunksBeforeData = {}, qint64 declaredDataSize = -1)
         : rate{rate}, channels{channels}, format{format}, bits{bits},
           chunksBeforeData{chunksBeforeData}, declaredDataSize{declaredDataSize}
     {

@@ -1,5 +1,6 @@
 // The slot rules, run against the real engine and against the test double alike,
-// so that tests written with the double hold for the program.
+// so that tests written with the double hold for the program: for files and for
+// MP3 bytes held in memory.
 #include "AudioFixtures.h"
 #include "platform/audio/AudioEngine.h"
 #include "support/FakeAudio.h"
@@ -11,7 +12,18 @@
 using namespace audiotest;
 
 namespace {
-enum class Op { PlayTone, PlayMissing, PlayBad, Stop, Resume, Free, Shutdown };
+enum class Op {
+    PlayTone,
+    PlayMissing,
+    PlayBad,
+    BytesTone,
+    BytesJunk,
+    BytesEmpty,
+    Stop,
+    Resume,
+    Free,
+    Shutdown
+};
 
 struct Step
 {
@@ -43,6 +55,15 @@ const SlotCase slotCases[] = {
     {"StopAndResumeOnEmptySlotsDoNothing", {{Op::Stop, 2}, {Op::Resume, 2}}, {}},
     {"ShutdownReleasesEverything", {{Op::PlayTone, 0}, {Op::PlayTone, 2}, {Op::Shutdown, 0}}, {}},
     {"NothingPlaysAfterShutdown", {{Op::Shutdown, 0}, {Op::PlayTone, 0}}, {}},
+    {"BytesHoldAStream", {{Op::BytesTone, 3}}, {3}},
+    {"JunkBytesHoldNothing", {{Op::BytesJunk, 3}}, {}},
+    {"NoBytesHoldNothing", {{Op::BytesEmpty, 4}}, {}},
+    {"JunkBytesStillFreeTheOldStream", {{Op::PlayTone, 3}, {Op::BytesJunk, 3}}, {}},
+    {"BytesReplaceAFileStream", {{Op::PlayTone, 4}, {Op::BytesTone, 4}}, {4}},
+    {"OtherSlotsPlayOnBesideBytes",
+     {{Op::PlayTone, 0}, {Op::BytesTone, 3}, {Op::BytesTone, 4}, {Op::Free, 3}},
+     {0, 4}},
+    {"NoBytesPlayAfterShutdown", {{Op::Shutdown, 0}, {Op::BytesTone, 3}}, {}},
 };
 
 QString badFile()
@@ -62,6 +83,15 @@ void run(platform::AudioOutput &audio, const std::vector<Step> &steps)
             break;
         case Op::PlayBad:
             audio.play(s.slot, badFile());
+            break;
+        case Op::BytesTone:
+            audio.playMemory(s.slot, toneBytes());
+            break;
+        case Op::BytesJunk:
+            audio.playMemory(s.slot, QByteArray(3000, 'a'));
+            break;
+        case Op::BytesEmpty:
+            audio.playMemory(s.slot, QByteArray());
             break;
         case Op::Stop:
             audio.stop(s.slot);
@@ -105,7 +135,7 @@ TYPED_TEST(SlotRules, HoldTheStreamsTheRulesSay)
         ASSERT_EQ(audio.initialise(), platform::AudioInitResult::Ok);
         run(audio, c.steps);
         std::set<int> held;
-        for (int slot = 0; slot < 6; ++slot)
+        for (int slot = 0; slot < 8; ++slot)
             if (audio.hasStream(slot))
                 held.insert(slot);
         EXPECT_EQ(held, c.held) << c.name;

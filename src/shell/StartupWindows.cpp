@@ -22,6 +22,7 @@ void StartupWindows::createSecondaryWindows()
 {
     if (std::exchange(m_secondaryCreated, true))
         return;
+    m_main->buildHiddenMemo();
     SecondaryWindows &w = m_main->windows;
     w.frm_wnnx_list = new Tfrm_wnnx_list;
     w.frm_mkcy = new Tfrm_mkcy;

@@ -13,7 +13,8 @@ public:
     // Creates the main window and, unless told to wait, the secondary windows,
     // which it hands to the main window.
     explicit StartupWindows(Services &services, bool secondaryNow = true);
-    // Creates the secondary windows, in their order; once only.
+    // Creates the secondary windows, in their order, and the main window's hidden
+    // memo; once only.
     void createSecondaryWindows();
     // Deletes the secondary windows still alive, then the main window.
     ~StartupWindows();

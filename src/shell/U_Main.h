@@ -53,6 +53,9 @@ public:
 
     // Plug a mode in: its entry handler then runs instead of the built-in switching.
     void installMode(ModeId id, std::unique_ptr<StudyMode> mode);
+    // The invisible update memo: nothing shows it, so the start-up makes it after
+    // the first paint, with the secondary windows. Once only.
+    void buildHiddenMemo();
     StudyMode *mode(ModeId id) const;
 
     // --- start-up, frame and closing
@@ -128,7 +131,7 @@ public:
     QProgressBar *pro_hanzi{};
     QWidget *pnl_shijuan{};
     QLabel *pnltime{};
-    QPlainTextEdit *txtnew{};
+    QPlainTextEdit *txtnew{}; // made with the secondary windows (buildHiddenMemo)
     std::array<QLabel *, 3> sb_panels{};
 
     QTimer *Timer1{}, *Timer2{}, *tim_tx{}, *Timer4{}, *Timer11{}, *Timer21{}, *tim_menu{},

@@ -120,12 +120,18 @@ void Tfrm_Main::buildFrame()
     pnltime->setStyleSheet(QStringLiteral("QLabel { background: %1; color: yellow; }")
                                .arg(fromWindowsColor(202).name()));
     pnltime->hide();
-    txtnew = new QPlainTextEdit(QStringLiteral("1"), this);
-    txtnew->setObjectName(QStringLiteral("txtnew"));
-    txtnew->hide();
 
     buildStatusBar();
     buildTimers();
+}
+
+void Tfrm_Main::buildHiddenMemo()
+{
+    if (txtnew)
+        return;
+    txtnew = new QPlainTextEdit(QStringLiteral("1"), this);
+    txtnew->setObjectName(QStringLiteral("txtnew"));
+    txtnew->hide();
 }
 
 void Tfrm_Main::buildRightArea()

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST_F(ProgramStart, ModesAndSecondaryWindowsComeRightAfterTheFirstPaint)
     EXPECT_FALSE(program.startupFinished());
     EXPECT_EQ(w.mode(ModeId::WordStudy), nullptr);
     EXPECT_EQ(w.windows.frm_wnnx_list, nullptr);
+    EXPECT_EQ(w.txtnew, nullptr);
 
     int done = 0;
     QObject::connect(&program, &Program::startupDone, [&done] { ++done; });
@@ -58,6 +60,9 @@ TEST_F(ProgramStart, ModesAndSecondaryWindowsComeRightAfterTheFirstPaint)
     EXPECT_NE(w.mode(ModeId::Dictation), nullptr);
     EXPECT_NE(w.windows.frm_wnnx_list, nullptr);
     EXPECT_NE(w.windows.frm_shijuan, nullptr);
+    ASSERT_NE(w.txtnew, nullptr);
+    EXPECT_EQ(w.txtnew->toPlainText(), QStringLiteral("1"));
+    EXPECT_FALSE(w.txtnew->isVisible());
 
     program.finishStartup(); // the fallback timer firing later changes nothing
     EXPECT_EQ(done, 1);

@@ -5,11 +5,11 @@
 //
 // The counter "x_empty" of the Kelvano start-up is its time as a multiple of the
 // empty window's (target: within 1.5).
+#include "app/Program.h"
 #include "content/DataFileWriter.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/movie/MoviePlayer.h"
 #include "shell/Services.h"
-#include "shell/StartupWindows.h"
 #include "shell/U_Main.h"
 #include "shell/movies/PlayerFactory.h"
 
@@ -112,7 +112,7 @@ void BM_KelvanoStartup(benchmark::State &state)
     QTemporaryDir dir;
     SilentDialogs dialogs;
     platform::AudioEngine audio;
-    PlayerFactory movies;
+    PlayerFactory movies(&audio);
     DesktopPrograms programs;
     ClockRandom random;
     DataPaths paths(writeDataFolder(dir));
@@ -122,13 +122,14 @@ void BM_KelvanoStartup(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         {
-            StartupWindows windows(services);
-            windows.main().resize(1081, 728);
-            showUntilPainted(windows.main());
+            // The program's own start-up: the main window first, the rest after its paint.
+            Program program(services);
+            program.main().resize(1081, 728);
+            showUntilPainted(program.main());
             const double seconds = clock.nsecsElapsed() / 1e9;
             state.SetIterationTime(seconds);
             total += seconds;
-            if (!windows.main().shared().lessonChosen())
+            if (!program.main().shared().lessonChosen())
                 state.SkipWithError("the start-up lesson was not selected");
         }
     }
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    setUpApplication(); // the style and fonts the program starts with, for both sides
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

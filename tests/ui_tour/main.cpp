@@ -22,6 +22,7 @@
 #include <QAction>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -157,6 +158,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpApplication(); // the style, fonts and names of the program itself
+    // Offscreen the pointer rests at (0, 0), on the first toolbar button: move it
+    // off the window so that no button shows its hover colour in the pictures.
+    QCursor::setPos(-100, -100);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: ui_tour OUTDIR [DATA_FOLDER]\n");

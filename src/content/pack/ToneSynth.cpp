@@ -1,6 +1,8 @@
 #include "content/pack/ToneSynth.h"
 
-#include <QDataStream>
+#include "platform/audio/WavImage.h"
+
+#include <QtEndian>
 #include <QtMath>
 #include <algorithm>
 #include <vector>
@@ -15,20 +17,14 @@ double pitchOf(int semitonesFromA4)
 
 QByteArray wavFile(const std::vector<qint16> &samples, int rate)
 {
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    const quint32 dataBytes = quint32(samples.size() * 2);
-    s.writeRawData("RIFF", 4);
-    s << quint32(36 + dataBytes);
-    s.writeRawData("WAVEfmt ", 8);
-    s << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-      << quint16(16);
-    s.writeRawData("data", 4);
-    s << dataBytes;
-    for (qint16 v : samples)
-        s << v;
-    return out;
+    platform::WavImage wav;
+    wav.sampleRate = rate;
+    wav.channels = 1;
+    wav.sample = platform::WavImage::Sample::Int16;
+    wav.pcm.resize(qsizetype(samples.size() * 2));
+    for (size_t i = 0; i < samples.size(); ++i)
+        qToLittleEndian(samples[i], wav.pcm.data() + 2 * i);
+    return wav.bytes();
 }
 
 } // namespace

@@ -80,4 +80,27 @@ std::optional<WavImage> WavImage::parse(const QByteArray &bytes)
     return std::nullopt;
 }
 
+QByteArray WavImage::bytes() const
+{
+    const auto put = [](QByteArray &out, quint32 v, int size) {
+        for (int i = 0; i < size; ++i)
+            out += char((v >> (8 * i)) & 0xff);
+    };
+    const int frame = bytesPerFrame();
+    const QByteArray data = frame > 0 ? pcm.left(pcm.size() - pcm.size() % frame) : QByteArray();
+    QByteArray out("RIFF");
+    put(out, quint32(36 + data.size()), 4);
+    out += "WAVEfmt ";
+    put(out, 16, 4);
+    put(out, sample == Sample::Float ? 3 : 1, 2); // PCM or IEEE float
+    put(out, quint32(channels), 2);
+    put(out, quint32(sampleRate), 4);
+    put(out, quint32(sampleRate * frame), 4);
+    put(out, quint32(frame), 2);
+    put(out, quint32(channels > 0 ? frame / channels * 8 : 0), 2);
+    out += "data";
+    put(out, quint32(data.size()), 4);
+    return out + data;
+}
+
 } // namespace platform

@@ -21,6 +21,8 @@ struct WavImage
     // 32-bit float. A data chunk running past the end of the image is cut at the
     // end. Anything else is no image.
     static std::optional<WavImage> parse(const QByteArray &bytes);
+    // The RIFF WAVE file image of these samples (whole frames only), as parse reads it.
+    QByteArray bytes() const;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "SwfPlayer.h"
 #include "SwfRender.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/WavImage.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -30,34 +31,16 @@ QByteArray repeated(const QByteArray &data, int loops)
     return out;
 }
 
-void putLe(QByteArray &out, quint32 v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += char((v >> (8 * i)) & 0xff);
-}
-
 // A RIFF WAVE image of an uncompressed sound's samples (little-endian, 8-bit unsigned
 // or 16-bit signed, as WAV has them too).
 QByteArray wavImage(const swf::SoundCharacter &sound, int loops)
 {
-    const int channels = sound.stereo ? 2 : 1;
-    const int bits = sound.is16Bit ? 16 : 8;
-    const int align = channels * bits / 8;
-    QByteArray pcm = repeated(sound.data, loops);
-    pcm.truncate(pcm.size() - pcm.size() % align);
-    QByteArray wav("RIFF");
-    putLe(wav, quint32(36 + pcm.size()), 4);
-    wav += "WAVEfmt ";
-    putLe(wav, 16, 4);
-    putLe(wav, 1, 2); // PCM
-    putLe(wav, quint32(channels), 2);
-    putLe(wav, quint32(sound.rateHz()), 4);
-    putLe(wav, quint32(sound.rateHz() * align), 4);
-    putLe(wav, quint32(align), 2);
-    putLe(wav, quint32(bits), 2);
-    wav += "data";
-    putLe(wav, quint32(pcm.size()), 4);
-    return wav + pcm;
+    WavImage wav;
+    wav.sampleRate = sound.rateHz();
+    wav.channels = sound.stereo ? 2 : 1;
+    wav.sample = sound.is16Bit ? WavImage::Sample::Int16 : WavImage::Sample::UInt8;
+    wav.pcm = repeated(sound.data, loops);
+    return wav.bytes();
 }
 
 } // namespace

@@ -98,3 +98,32 @@ TEST(WavImage, RefusesWhatIsNoPlayableWave)
     for (const Case &c : cases)
         EXPECT_FALSE(WavImage::parse(c.bytes)) << c.name;
 }
+
+TEST(WavImage, WrittenImageReadsBackAsItWasMade)
+{
+    struct Case
+    {
+        platform::WavImage::Sample sample;
+        int channels;
+        int rate;
+    } cases[] = {
+        {platform::WavImage::Sample::UInt8, 1, 11025},
+        {platform::WavImage::Sample::Int16, 2, 22050},
+        {platform::WavImage::Sample::Float, 1, 44100},
+    };
+    for (const Case &c : cases) {
+        platform::WavImage made;
+        made.sampleRate = c.rate;
+        made.channels = c.channels;
+        made.sample = c.sample;
+        const int frame = made.bytesPerFrame();
+        made.pcm = QByteArray(frame * 100 + 1, '\x40'); // a part frame where frames are wider
+        const auto read = platform::WavImage::parse(made.bytes());
+        ASSERT_TRUE(read.has_value()) << c.rate;
+        EXPECT_EQ(read->sampleRate, c.rate);
+        EXPECT_EQ(read->channels, c.channels);
+        EXPECT_EQ(read->sample, c.sample);
+        EXPECT_EQ(read->pcm.size(), frame == 1 ? 101 : frame * 100) << c.rate; // whole frames
+        EXPECT_TRUE(made.pcm.startsWith(read->pcm)) << c.rate;
+    }
+}

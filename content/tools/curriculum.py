@@ -1,0 +1,533 @@
+#!/usr/bin/env python3
+"""Derives the course from the lesson texts and rewrites the volume tables.
+
+  python3 content/tools/curriculum.py [--dry-run]
+
+Reads content/volumes/NN/texts.tsv, units.tsv and lessons.tsv (the unit and lesson
+skeleton) and writes, for every volume, lessons.tsv (titles from the texts),
+characters.tsv, words.tsv and sentences.tsv, and the pack-wide lexicon.tsv.
+
+New characters. The lessons are walked in catalog order. A lesson's candidates
+are the characters of its text (title included) not taught before; it takes 8 to
+16 of them, as many as keep its volume near its share of PER_VOLUME, and more when
+its text brings characters that the frequency targets want early (the 300 most
+frequent by volume 2, the 1,000 most frequent by volume 6). Within a lesson,
+first the title's characters (volumes 1-2), then those frequency targets, then
+the rest, each by frequency (Unihan kHanyuPinlu over the simplified characters of
+kTGH); in volumes 1-4 characters outside the 3,000 most frequent come last. The
+more frequent two thirds of a lesson are must-master.
+
+Readings. A character's first reading is the one its text reads it with: a
+neutral tone ("zi" in 桌子) gives the full reading it weakens (zǐ) unless the
+neutral one is a reading of its own (de, le, men); tone sandhi (yí, bú) gives the
+character's reading (yī, bù). The second and third readings are the character's
+other readings (kTGHZ2013, most frequent first).
+
+Compound words. Up to three two-character words of the modern word list of
+@pinyin-pro/data that read the character with its first reading: words of the
+lesson texts read so far first, then words made of characters taught up to the
+volume, then the others, each most frequent first; never a blocked word
+(tools/blocked_words.txt). Words kept from the previous tables come before new
+ones of the same rank.
+
+Sentences. The character's previous example sentence when it still reads the
+character with its first reading and a child of that volume can read it; else
+the shortest sentence of its lesson text that holds it.
+
+Lesson words. Up to three two-character words of the lesson text that hold a
+new character of the lesson and are made of taught characters, read as the text
+reads them.
+
+Every reading of a text is checked against Unihan (with the neutral tone and the
+tone sandhi of 一 and 不); a text reading that is no reading of its character
+stops the run.
+"""
+import collections
+import json
+import os
+import re
+import sys
+import unicodedata
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from unihan import pinlu_readings, read_fields, tgh_readings  # noqa: E402
+
+CONTENT = os.path.dirname(HERE)
+NODE = os.path.join(CONTENT, "node_modules")
+# New characters per volume: the pack keeps at least 2,500 in all.
+PER_VOLUME = [240, 290, 290, 270, 240, 240, 210, 200, 170, 170, 170, 130]
+MIN_NEW, MAX_NEW = 8, 16
+MUST_SHARE = 0.65
+PINYIN_UNIT = "汉语拼音"
+PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "d t n l", "g k h", "j q x", "z c s",
+                  "zh ch sh r", "ai ei ui", "ao ou iu", "ie üe er", "an en in un ün",
+                  "ang eng ing ong"]
+PUNCT = set("，。！？、：；“”‘’《》·…—（）")
+
+
+def is_han(c):
+    return "\u3400" <= c <= "\u9fff" or "\U00020000" <= c <= "\U0003ffff"
+
+
+def bare(syllable):
+    """'zhǎng' -> 'zhang'; 'lǜ' -> 'lü'"""
+    out = []
+    for ch in unicodedata.normalize("NFD", syllable):
+        if ch in "\u0300\u0301\u0304\u030c":
+            continue
+        out.append(ch)
+    return unicodedata.normalize("NFC", "".join(out))
+
+
+def toned(syllable):
+    return bare(syllable) != syllable
+
+
+def table(path):
+    rows = []
+    if not os.path.exists(path):
+        return rows
+    for number, line in enumerate(open(path, encoding="utf-8"), 1):
+        if line.startswith("#") or not line.strip():
+            continue
+        rows.append((number, line.rstrip("\n").split("\t")))
+    return rows
+
+
+def write_table(path, header, rows):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(header + "\n")
+        for r in rows:
+            f.write("\t".join(str(x) for x in r) + "\n")
+
+
+class Fail(Exception):
+    pass
+
+
+# --- sources -----------------------------------------------------------------
+
+class Text:
+    def __init__(self, unit, lesson):
+        self.unit, self.lesson = unit, lesson
+        self.title = ""
+        self.title_pinyin = []
+        self.author = ""
+        self.lines = []  # [(text, [items])]
+
+    def parts(self):
+        """(text, items) of the title and every line."""
+        return [(self.title, self.title_pinyin)] + self.lines
+
+    def chars(self):
+        return "".join(t for t, _ in self.parts())
+
+    def readings(self):
+        """[(char, syllable)] in order, title included."""
+        out = []
+        for t, items in self.parts():
+            for ch, it in zip(t, items):
+                if is_han(ch):
+                    out.append((ch, it))
+        return out
+
+    def sentences(self):
+        """[(sentence, items)]: the lines cut after 。！？ (a closing quote stays with them)."""
+        out = []
+        for t, items in self.lines:
+            start = 0
+            i = 0
+            while i < len(t):
+                if t[i] in "。！？…":
+                    j = i + 1
+                    while j < len(t) and t[j] in "”’！？。…":
+                        j += 1
+                    out.append((t[start:j], items[start:j]))
+                    start = i = j
+                    continue
+                i += 1
+            if start < len(t):
+                out.append((t[start:], items[start:]))
+        return [(s.strip(), it) for s, it in out if any(is_han(c) for c in s)]
+
+
+def read_texts(folder, volume):
+    path = os.path.join(folder, "texts.tsv")
+    texts = collections.OrderedDict()
+    errors = []
+    for number, r in table(path):
+        where = "%s:%d" % (path, number)
+        if len(r) < 5:
+            errors.append("%s: expected 5 fields" % where)
+            continue
+        key = (int(r[0]), int(r[1]))
+        t = texts.setdefault(key, Text(*key))
+        items = r[4].split(" ")
+        if len(items) != len(r[3]):
+            errors.append("%s: %d characters but %d pinyin items: %s" % (where, len(r[3]), len(items), r[3]))
+            continue
+        for ch, it in zip(r[3], items):
+            if not is_han(ch) and ch != it:
+                errors.append("%s: %s read as %s" % (where, ch, it))
+        if r[2] == "title":
+            t.title, t.title_pinyin = r[3], items
+        elif r[2] == "author":
+            t.author = r[3]
+        else:
+            t.lines.append((r[3], items))
+    return texts, errors
+
+
+class Unihan:
+    def __init__(self):
+        rd = read_fields("Readings", ["kTGHZ2013", "kHanyuPinlu", "kMandarin", "kHanyuPinyin", "kXHC1983"])
+        tgh = read_fields("OtherMappings", ["kTGH"])["kTGH"]
+        self.pinlu = {c: dict(pinlu_readings(v)) for c, v in rd["kHanyuPinlu"].items()}
+        counts = {c: sum(p.values()) for c, p in self.pinlu.items() if c in tgh}
+        order = sorted(counts, key=lambda c: (-counts[c], c))
+        self.rank = {c: i + 1 for i, c in enumerate(order)}
+        self.level1 = {c for c, v in tgh.items() if int(v.split(":")[1]) <= 3500}
+        self.standard = {}
+        for c, v in rd["kTGHZ2013"].items():
+            rs = []
+            for r in tgh_readings(v):
+                if r not in rs:
+                    rs.append(r)
+            p = self.pinlu.get(c, {})
+            rs.sort(key=lambda r: -p.get(r, 0))
+            self.standard[c] = rs
+        self.all = collections.defaultdict(set)  # as the pack build reads them
+        for field in ("kTGHZ2013", "kHanyuPinlu", "kMandarin", "kHanyuPinyin", "kXHC1983"):
+            for c, v in rd[field].items():
+                for item in v.split():
+                    item = re.sub(r"^[^:]*:|\(\d+\)$", "", item)
+                    self.all[c].update(x for x in item.split(",") if x)
+
+    def rank_of(self, c):
+        return self.rank.get(c, 99999)
+
+    def readings(self, c):
+        return self.standard.get(c) or sorted(self.all.get(c, ()))
+
+    def lesson_reading(self, c, syllable):
+        """The reading a text syllable stands for, or None when it is none of c's."""
+        rs = self.readings(c)
+        if syllable in rs:
+            return syllable
+        same = [r for r in rs if bare(r) == bare(syllable)]
+        if not same and syllable in self.all.get(c, ()):
+            return syllable
+        if not same:
+            return None
+        p = self.pinlu.get(c, {})
+        same.sort(key=lambda r: -p.get(r, 0))
+        if not toned(syllable):
+            return same[0]  # a neutral tone stands for the full reading
+        if c in "一不":
+            return same[0]  # tone sandhi
+        return None
+
+
+def agrees(c, syllable, reading):
+    """Does a word or sentence syllable read c with reading (neutral tone and the sandhi of 一, 不 allowed)?"""
+    if syllable == reading:
+        return True
+    if not toned(syllable) and bare(reading) == syllable:
+        return True
+    return c in "一不" and bare(syllable) == bare(reading)
+
+
+# --- the run -------------------------------------------------------------------
+
+class Volume:
+    def __init__(self, number):
+        self.number = number
+        self.folder = os.path.join(CONTENT, "volumes", "%02d" % number)
+        self.units = [(int(r[0]), r[1], r[2] if len(r) > 2 else "") for _, r in table(os.path.join(self.folder, "units.tsv"))]
+        self.skeleton = [(int(r[0]), int(r[1]), r[2]) for _, r in table(os.path.join(self.folder, "lessons.tsv"))]
+        self.old_chars = [r for _, r in table(os.path.join(self.folder, "characters.tsv"))]
+        self.old_sentences = {r[0]: (r[1], r[2].split(" ") if len(r) > 2 else [])
+                              for _, r in table(os.path.join(self.folder, "sentences.tsv")) if len(r) > 1}
+        self.texts, self.errors = read_texts(self.folder, number)
+        self.pinyin_unit = {u for u, name, _ in self.units if name == PINYIN_UNIT}
+
+    def lessons(self):
+        return [(u, l) for u, l, _ in self.skeleton if u not in self.pinyin_unit]
+
+
+def load_words():
+    words = json.load(open(os.path.join(NODE, "@pinyin-pro/data/json/modern.json"), encoding="utf-8"))
+    index = collections.defaultdict(list)
+    for w, (py, f) in words.items():
+        if len(w) == 2 and len(py.split(" ")) == 2:
+            for ch in set(w):
+                index[ch].append(w)
+    return words, index
+
+
+def blocked_words():
+    return set(open(os.path.join(HERE, "blocked_words.txt"), encoding="utf-8").read().split())
+
+
+def has_stroke_data(c):
+    return os.path.exists(os.path.join(NODE, "hanzi-writer-data", c + ".json"))
+
+
+def choose(volumes, uni, log, lenient=False):
+    """{(volume, unit, lesson): [chars]} in catalog order."""
+    taught = set()
+    chosen = {}
+    for v in volumes:
+        lessons = v.lessons()
+        target = PER_VOLUME[v.number - 1]
+        done = 0
+        for i, key in enumerate(lessons):
+            text = v.texts.get(key)
+            if text is None:
+                raise Fail("volume %d: no text for unit %d lesson %d" % (v.number, key[0], key[1]))
+            title = set(text.title) if v.number <= 2 else set()
+            cands = []
+            for c in dict.fromkeys(text.chars()):
+                if not is_han(c) or c in taught or c not in uni.level1 or not has_stroke_data(c):
+                    continue
+                if not uni.readings(c):
+                    continue
+                cands.append(c)
+            want_top = 300 if v.number <= 2 else 1000 if v.number <= 6 else 0
+
+            def tier(c):
+                r = uni.rank_of(c)
+                if v.number <= 4 and r > 3000:
+                    return 3
+                if c in title:
+                    return 0
+                if r <= want_top:
+                    return 1
+                return 2
+            cands.sort(key=lambda c: (tier(c), uni.rank_of(c)))
+            left = len(lessons) - i
+            quota = round((target - done) / left * 1.1)
+            urgent = sum(1 for c in cands if tier(c) <= 1)
+            n = max(quota, urgent, MIN_NEW)
+            n = min(n, MAX_NEW, len(cands))
+            if n < MIN_NEW and lenient:
+                log.append("FAULT volume %d unit %d lesson %d: only %d" % (v.number, key[0], key[1], n))
+            elif n < MIN_NEW:
+                raise Fail("volume %d unit %d lesson %d (%s): only %d new characters: %s" % (
+                    v.number, key[0], key[1], text.title, len(cands), "".join(cands)))
+            pick = cands[:n]
+            chosen[(v.number,) + key] = pick
+            taught.update(pick)
+            done += n
+        log.append("volume %d: %d new characters (target %d)" % (v.number, done, target))
+    return chosen
+
+
+def main():
+    dry = "--dry-run" in sys.argv
+    uni = Unihan()
+    volumes = [Volume(n) for n in range(1, 13)]
+    if dry:  # the volumes written so far
+        while volumes and not volumes[-1].texts:
+            volumes.pop()
+    errors = [e for v in volumes for e in v.errors]
+    # Every text reading must be one of its character's.
+    for v in volumes:
+        for key, t in v.texts.items():
+            for c, s in t.readings():
+                if uni.lesson_reading(c, s) is None:
+                    errors.append("volume %d unit %d lesson %d: %s read %s, not a reading of it (%s)" % (
+                        v.number, key[0], key[1], c, s, " ".join(uni.readings(c))))
+    if errors:
+        print("\n".join(errors), file=sys.stderr)
+        return 1
+    log = []
+    try:
+        chosen = choose(volumes, uni, log, dry)
+    except Fail as e:
+        print("error:", e, file=sys.stderr)
+        return 1
+    print("\n".join(log))
+    if dry:
+        for (vn, u, l), cs in chosen.items():
+            t = volumes[vn - 1].texts[(u, l)]
+            rest = "".join(c for c in dict.fromkeys(t.chars()) if is_han(c) and c not in cs and
+                           all(c not in x for k, x in chosen.items() if k < (vn, u, l)))
+            print("%02d %d-%d %s: %d %s  | left %s" % (vn, u, l, t.title, len(cs), "".join(cs), rest))
+        taught = set(c for cs in chosen.values() for c in cs)
+        by2 = set(c for k, cs in chosen.items() if k[0] <= 2 for c in cs)
+        top = sorted((c for c, r in uni.rank.items() if r <= 300), key=uni.rank_of)
+        print("top 300 not taught by volume 2:", "".join(c for c in top if c not in by2))
+        top = sorted((c for c, r in uni.rank.items() if r <= 1000), key=uni.rank_of)
+        print("top 1000 not taught:", "".join(c for c in top if c not in taught))
+        return 0
+    return Writer(volumes, uni, chosen).run()
+
+
+class Writer:
+    def __init__(self, volumes, uni, chosen):
+        self.volumes, self.uni, self.chosen = volumes, uni, chosen
+        self.words, self.index = load_words()
+        self.blocked = blocked_words()
+        self.lexicon = {}
+        self.old = {}  # char -> (readings, words, sentence, items)
+        for v in volumes:
+            for r in v.old_chars:
+                c = r[2]
+                s = v.old_sentences.get(c)
+                self.old[c] = ([x for x in r[4:7] if x], [x for x in r[7:10] if x], s)
+        self.stats = collections.Counter()
+
+    def fit(self, text):
+        return not any(b in text for b in self.blocked)
+
+    def lesson_reading(self, c, text):
+        got = collections.Counter()
+        for ch, s in text.readings():
+            if ch == c:
+                got[(toned(s), self.uni.lesson_reading(ch, s))] += 1
+        best = sorted(got.items(), key=lambda kv: (not kv[0][0], -kv[1]))
+        return best[0][0][1]
+
+    def word_syllables(self, w):
+        return self.lexicon.get(w) or self.words[w][0]
+
+    def compound_words(self, c, reading, known, read_words, old_words):
+        cands = []
+        for w in self.index.get(c, ()):
+            if w in self.blocked or not all(ch in self.uni.level1 for ch in w) or w in self.lexicon_conflicts:
+                continue
+            py = self.word_syllables(w).split(" ")
+            if not agrees(c, py[w.index(c)], reading):
+                continue
+            f = self.words[w][1]
+            if f < 1e-10 and w not in read_words and w not in old_words:
+                continue
+            cands.append((w not in read_words, not all(ch in known for ch in w), w not in old_words, -f, w))
+        cands.sort()
+        return [x[-1] for x in cands[:3]]
+
+    def sentence(self, c, reading, text, known):
+        old = self.old.get(c, (None, None, None))[2]
+        if old and old[0] and self.fit(old[0]):
+            s, items = old
+            ok = len(items) == len(s) and any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items))
+            if ok and all(ch in known for ch in s if is_han(ch)):
+                self.stats["sentences kept"] += 1
+                return s, items
+        best = None
+        for s, items in text.sentences():
+            if c not in s or not self.fit(s):
+                continue
+            if not any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items)):
+                continue
+            n = sum(1 for ch in s if is_han(ch))
+            score = (n < 5, n > 30, n)
+            if best is None or score < best[0]:
+                best = (score, s, items)
+        if best:
+            self.stats["sentences from the texts"] += 1
+            return best[1], best[2]
+        if old and old[0]:
+            self.stats["sentences kept, not all known"] += 1
+            return old
+        raise Fail("no sentence for %s (%s)" % (c, reading))
+
+    def run(self):
+        self.lexicon_conflicts = set()
+        taught = set()
+        read_words = set()  # two-character words of the texts read so far
+        text_readings = {}
+        for v in self.volumes:
+            for key in v.lessons():
+                t = v.texts[key]
+                for s, items in t.parts():
+                    for i in range(len(s) - 1):
+                        w = s[i:i + 2]
+                        if w in self.words and is_han(w[0]) and is_han(w[1]):
+                            text_readings.setdefault(w, set()).add(" ".join(items[i:i + 2]))
+        # A word the texts read two ways keeps the word list's reading.
+        for w, rs in text_readings.items():
+            if len(rs) == 1:
+                self.lexicon[w] = next(iter(rs))
+        used_lesson_words = set()
+        for v in self.volumes:
+            vol_taught = set(taught)
+            for key in v.lessons():
+                vol_taught.update(self.chosen[(v.number,) + key])
+            char_rows, word_rows, sentence_rows, lesson_rows = [], [], [], []
+            number = 0
+            for u, l, old_title in v.skeleton:
+                if u in v.pinyin_unit:
+                    lesson_rows.append((u, l, PINYIN_LESSONS[l - 1] if l <= len(PINYIN_LESSONS) else old_title))
+                    continue
+                number += 1
+                t = v.texts[(u, l)]
+                lesson_rows.append((u, l, "%d\u3000%s" % (number, t.title)))
+                new = self.chosen[(v.number, u, l)]
+                for s, items in t.parts():
+                    for i in range(len(s) - 1):
+                        if is_han(s[i]) and is_han(s[i + 1]):
+                            read_words.add(s[i:i + 2])
+                known = vol_taught | set(t.chars())
+                ranked = sorted(new, key=self.uni.rank_of)
+                must = set(ranked[:round(len(new) * MUST_SHARE)])
+                for c in new:
+                    reading = self.lesson_reading(c, t)
+                    others = [r for r in self.uni.readings(c) if r != reading]
+                    readings = ([reading] + others)[:3]
+                    old_words = set(self.old.get(c, ([], [], None))[1])
+                    ws = self.compound_words(c, reading, known, read_words, old_words)
+                    for w in ws:
+                        self.lexicon.setdefault(w, self.words[w][0])
+                        self.stats["compound words"] += 1
+                        self.stats["compound words kept"] += w in old_words
+                    s, items = self.sentence(c, reading, t, known)
+                    char_rows.append((u, l, c, "1" if c in must else "0") + tuple(readings + [""] * (3 - len(readings)))
+                                     + tuple(ws + [""] * (3 - len(ws))))
+                    sentence_rows.append((c, s, " ".join(items)))
+                taught.update(new)
+                for w in self.lesson_words(t, new, taught, used_lesson_words):
+                    word_rows.append((u, l, w, self.lexicon[w].replace(" ", "")))
+            write_table(os.path.join(v.folder, "lessons.tsv"), "# unit\tlesson\ttitle", lesson_rows)
+            write_table(os.path.join(v.folder, "characters.tsv"),
+                        "# unit\tlesson\tcharacter\tmust\tpinyin1\tpinyin2\tpinyin3\tword1\tword2\tword3", char_rows)
+            write_table(os.path.join(v.folder, "words.tsv"), "# unit\tlesson\tword\tpinyin", word_rows)
+            write_table(os.path.join(v.folder, "sentences.tsv"),
+                        "# character\tsentence\tpinyin (one item per character or punctuation mark; "
+                        "the lesson text's reading, corrected by hand)", sentence_rows)
+        used = set()
+        for v in self.volumes:
+            for _, r in table(os.path.join(v.folder, "characters.tsv")):
+                used.update(x for x in r[7:10] if x)
+            for _, r in table(os.path.join(v.folder, "words.tsv")):
+                used.add(r[2])
+        write_table(os.path.join(CONTENT, "lexicon.tsv"), "# word\tpinyin (one syllable per character)",
+                    sorted((w, self.lexicon[w]) for w in used))
+        for k, n in sorted(self.stats.items()):
+            print("%s: %d" % (k, n))
+        return 0
+
+    def lesson_words(self, t, new, taught, used):
+        cands = {}
+        for s, items in t.parts():
+            for i in range(len(s) - 1):
+                w = s[i:i + 2]
+                if w in used or w in self.blocked or w not in self.words or not all(ch in taught for ch in w):
+                    continue
+                if not any(ch in new for ch in w):
+                    continue
+                py = " ".join(items[i:i + 2])
+                if self.lexicon.get(w, py) != py:
+                    continue
+                cands[w] = (self.words[w][1], py)
+        best = sorted(cands, key=lambda w: -cands[w][0])[:3]
+        for w in best:
+            used.add(w)
+            self.lexicon.setdefault(w, cands[w][1])
+        return best
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -34,11 +34,12 @@ struct CheckResult
 inline constexpr char16_t kPinyinUnit[] = u"汉语拼音";
 
 // Every unit has at least three lessons and every lesson a title; every lesson
-// outside the pinyin unit 8 to 16 new characters; no character twice in the
-// pack; every PinYin1 a Unihan reading of its character (when readings are
-// given); every sentence contains its character; every lesson word has its
-// syllables in the lexicon; compound words of volumes 1 to 4 too (they are
-// recorded).
+// outside the pinyin unit a text and 8 to 16 new characters, each found in that
+// text; no character twice in the pack; every PinYin1 a Unihan reading of its
+// character (when readings are given) and read so by one of its compound words
+// or by its sentence, unless the character is a listed reading exception; every
+// sentence contains its character; every lesson word has its syllables in the
+// lexicon; compound words of volumes 1 to 4 too (they are recorded).
 CheckResult checkPack(const PackSources &sources, const ReadingTable &readings);
 
 } // namespace pack

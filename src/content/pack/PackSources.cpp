@@ -60,16 +60,49 @@ QStringList nonEmpty(const QStringList &fields)
     return out;
 }
 
+// One row of texts.tsv: unit, lesson, part (title, author or a line number),
+// text, pinyin. Rows of one lesson follow each other.
+void readTextRow(Reader &in, const TsvRow &r, QList<TextSource> &texts)
+{
+    const int unit = in.number(r, 0), lesson = in.number(r, 1);
+    if (texts.isEmpty() || texts.last().unit != unit || texts.last().lesson != lesson)
+        texts.append({unit, lesson, {}, {}, {}});
+    TextSource &t = texts.last();
+    const TextPart part{r.at(3), r.at(4).split(QLatin1Char(' '), Qt::SkipEmptyParts)};
+    if (part.text.isEmpty())
+        in.fail(r, QStringLiteral("empty text"));
+    else if (part.pinyin.size() != part.text.size())
+        in.fail(r, QStringLiteral("%1 characters but %2 pinyin items")
+                       .arg(part.text.size())
+                       .arg(part.pinyin.size()));
+    const QString kind = r.at(2);
+    if (kind == u"title")
+        t.title = part;
+    else if (kind == u"author")
+        t.author = part.text;
+    else {
+        if (const int n = in.number(r, 2); n && n != int(t.lines.size()) + 1)
+            in.fail(r, QStringLiteral("line %1 out of order").arg(n));
+        t.lines.append(part);
+    }
+}
+
 VolumeSource readVolume(PackSources &out, const QDir &dir, int number)
 {
     VolumeSource v;
     v.number = number;
     Reader units(out, dir.filePath(QStringLiteral("units.tsv")));
     for (const TsvRow &r : units.rows(2))
-        v.units.append({units.number(r, 0), r.at(1)});
+        v.units.append({units.number(r, 0), r.at(1), r.at(2)});
     Reader lessons(out, dir.filePath(QStringLiteral("lessons.tsv")));
     for (const TsvRow &r : lessons.rows(3))
         v.lessons.append({lessons.number(r, 0), lessons.number(r, 1), r.at(2)});
+    const QString textPath = dir.filePath(QStringLiteral("texts.tsv"));
+    if (QFile::exists(textPath)) {
+        Reader texts(out, textPath);
+        for (const TsvRow &r : texts.rows(5))
+            readTextRow(texts, r, v.texts);
+    }
     Reader chars(out, dir.filePath(QStringLiteral("characters.tsv")));
     for (const TsvRow &r : chars.rows(5)) {
         CharacterSource c{
@@ -105,7 +138,21 @@ PackSources readPackSources(const QString &root)
     Reader lexicon(out, base.filePath(QStringLiteral("lexicon.tsv")));
     for (const TsvRow &r : lexicon.rows(2))
         out.lexicon.insert(r.at(0), r.at(1));
+    const QString exceptions = base.filePath(QStringLiteral("reading-exceptions.tsv"));
+    if (QFile::exists(exceptions)) {
+        Reader list(out, exceptions);
+        for (const TsvRow &r : list.rows(1))
+            out.readingExceptions.insert(r.at(0));
+    }
     return out;
+}
+
+QString TextSource::characters() const
+{
+    QString all = title.text;
+    for (const TextPart &p : lines)
+        all += p.text;
+    return all;
 }
 
 } // namespace pack

@@ -1,9 +1,11 @@
 #pragma once
 // The human-readable sources of the demo pack (content/): one folder per volume
-// (volumes/NN) with its units, lessons, characters, lesson words and sentences,
-// and the pack-wide lexicon of word readings.
+// (volumes/NN) with its units, lessons, lesson texts, characters, lesson words and
+// sentences; the pack-wide lexicon of word readings and the list of characters
+// whose first reading no compound word or sentence needs to show.
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,7 @@ struct UnitSource
 {
     int number{0};
     QString name;
+    QString theme; // what the unit's texts share; empty for the pinyin unit
 };
 
 struct LessonSource
@@ -20,6 +23,25 @@ struct LessonSource
     int unit{0};
     int lesson{0};
     QString title;
+};
+
+// One part of a lesson text: its title, its author or one line or paragraph.
+struct TextPart
+{
+    QString text;
+    QStringList pinyin; // one item per character of text, punctuation as itself
+};
+
+struct TextSource
+{
+    int unit{0};
+    int lesson{0};
+    TextPart title;
+    QString author; // empty unless the text is a poem or work with a real author
+    QList<TextPart> lines;
+
+    // The title and every line run together: the characters a reader meets.
+    QString characters() const;
 };
 
 struct CharacterSource
@@ -51,6 +73,7 @@ struct VolumeSource
     int number{0};
     QList<UnitSource> units;
     QList<LessonSource> lessons;
+    QList<TextSource> texts; // one per lesson outside the pinyin unit
     QList<CharacterSource> characters;
     QList<WordSource> words;
     QHash<QString, SentenceSource> sentences; // by character
@@ -60,11 +83,15 @@ struct PackSources
 {
     QList<VolumeSource> volumes;     // 1 ... 12 in order
     QHash<QString, QString> lexicon; // word -> syllables separated by spaces
+    // Characters whose first reading no compound word or sentence needs to use.
+    QSet<QString> readingExceptions;
     QStringList errors;              // "<file>:<line>: <what>"
 };
 
-// Reads <root>/volumes/01 ... 12 and <root>/lexicon.tsv. Missing files and bad
-// rows are reported in errors; the rows that could be read are kept.
+// Reads <root>/volumes/01 ... 12, <root>/lexicon.tsv and, when present,
+// <root>/reading-exceptions.tsv. Missing files and bad rows are reported in
+// errors; the rows that could be read are kept. A volume without texts.tsv or
+// sentences.tsv reads as one without texts or sentences.
 PackSources readPackSources(const QString &root);
 
 } // namespace pack

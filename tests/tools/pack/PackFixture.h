@@ -1,7 +1,9 @@
 #pragma once
 // Small pack sources built in memory: volume 1 with the pinyin unit and one unit
 // of three lessons, eight characters each (lesson 2: 人口手日月水火山, the even
-// positions must-master); the other volumes empty.
+// positions must-master), every lesson with a text of its characters; the other
+// volumes empty. The characters have neither compound words nor sentences, so
+// they are all listed as reading exceptions.
 #include "content/pack/PackSources.h"
 
 namespace packtest {
@@ -20,6 +22,17 @@ inline pack::PackSources smallPack()
     for (int i = 0; i < chars.size(); ++i) {
         const QString c = chars.mid(i, 1);
         v1.characters.append({2, i / 8 + 1, c, i % 2 == 0, {QStringLiteral("yī")}, {}});
+        s.readingExceptions.insert(c);
+    }
+    const auto part = [](const QString &text) {
+        QStringList pinyin;
+        for (const QChar c : text)
+            pinyin << (c == u'。' ? QStringLiteral("。") : QStringLiteral("yī"));
+        return pack::TextPart{text, pinyin};
+    };
+    for (int l = 1; l <= 3; ++l) {
+        const QString title = v1.lessons[l + 2].title.mid(2);
+        v1.texts.append({2, l, part(title), {}, {part(chars.mid((l - 1) * 8, 8) + u'。')}});
     }
     return s;
 }

@@ -47,7 +47,13 @@ protected:
 
 TEST_F(PackSourcesFolder, ReadsEveryTable)
 {
-    put(file("units.tsv"), "1\t汉语拼音\n2\t识字（一）\n");
+    put(file("units.tsv"), "1\t汉语拼音\n2\t识字（一）\t天地和我\n");
+    put(file("texts.tsv"), "# unit\tlesson\tpart\ttext\tpinyin\n"
+                           "2\t1\ttitle\t天地人\ttiān dì rén\n"
+                           "2\t1\tauthor\t唐·李白\ttáng · lǐ bái\n"
+                           "2\t1\t1\t天地人，\ttiān dì rén ，\n"
+                           "2\t1\t2\t你我他。\tnǐ wǒ tā 。\n");
+    put(dir.filePath(QStringLiteral("reading-exceptions.tsv")), "# character\twhy\n地\tnone\n");
     put(file("lessons.tsv"), "1\t1\ta o e\n2\t1\t1 天地人\n");
     put(file("characters.tsv"), "2\t1\t长\t1\tzhǎng\tcháng\t\t长大\t\t\n2\t1\t地\t0\tdì\n");
     put(file("words.tsv"), "2\t1\t人口\trénkǒu\n");
@@ -57,6 +63,16 @@ TEST_F(PackSourcesFolder, ReadsEveryTable)
     ASSERT_EQ(s.volumes.size(), 12);
     const pack::VolumeSource &v = s.volumes[0];
     EXPECT_EQ(v.units.size(), 2);
+    EXPECT_EQ(v.units[0].theme, QString());
+    EXPECT_EQ(v.units[1].theme, QStringLiteral("天地和我"));
+    ASSERT_EQ(v.texts.size(), 1);
+    EXPECT_EQ(v.texts[0].title.text, QStringLiteral("天地人"));
+    EXPECT_EQ(v.texts[0].author, QStringLiteral("唐·李白"));
+    ASSERT_EQ(v.texts[0].lines.size(), 2);
+    EXPECT_EQ(v.texts[0].lines[1].pinyin, (QStringList{"nǐ", "wǒ", "tā", "。"}));
+    EXPECT_EQ(v.texts[0].characters(), QStringLiteral("天地人天地人，你我他。"));
+    EXPECT_EQ(s.readingExceptions, QSet<QString>{QStringLiteral("地")});
+    EXPECT_TRUE(s.volumes[1].texts.isEmpty()); // a volume may have no texts.tsv
     EXPECT_EQ(v.lessons[1].title, QStringLiteral("1 天地人"));
     ASSERT_EQ(v.characters.size(), 2);
     EXPECT_TRUE(v.characters[0].must);
@@ -86,6 +102,24 @@ TEST_F(PackSourcesFolder, ReportsBadRowsWithFileAndLineAndKeepsTheGoodOnes)
     EXPECT_TRUE(all.contains(QStringLiteral("volumes/07/words.tsv"))) << all.toStdString();
     EXPECT_EQ(s.errors.size(), 4);
     EXPECT_EQ(s.volumes[0].lessons.last().title, QStringLiteral("good"));
+}
+
+TEST_F(PackSourcesFolder, ReportsTextRowsThatDoNotLineUp)
+{
+    put(file("texts.tsv"), "2\t1\ttitle\t天地人\ttiān dì\n"
+                           "2\t1\t1\t天地人。\ttiān dì rén 。\n"
+                           "2\t1\t3\t你我他。\tnǐ wǒ tā 。\n"
+                           "2\t2\t1\t\t\n"
+                           "2\t3\ttitle\t口耳目\n");
+    const pack::PackSources s = pack::readPackSources(dir.path());
+    const QString all = s.errors.join(QLatin1Char('\n'));
+    for (const char *e : {"texts.tsv:1: 3 characters but 2 pinyin items",
+                          "texts.tsv:3: line 3 out of order", "texts.tsv:4: empty text",
+                          "texts.tsv:5: expected 5 fields, found 4"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(e))) << e << "\n" << all.toStdString();
+    EXPECT_EQ(s.errors.size(), 4) << all.toStdString();
+    ASSERT_EQ(s.volumes[0].texts.size(), 2); // unit 2 lessons 1 and 2
+    EXPECT_EQ(s.volumes[0].texts[0].lines.size(), 2);
 }
 
 } // namespace

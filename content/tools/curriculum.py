@@ -63,6 +63,11 @@ PINYIN_UNIT = "汉语拼音"
 PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "d t n l", "g k h", "j q x", "z c s",
                   "zh ch sh r", "ai ei ui", "ao ou iu", "ie üe er", "an en in un ün",
                   "ang eng ing ong"]
+# Readings that words give a character and Unihan leaves out (轰隆 hōng lōng, 骨碌
+# gū lū, 嘀嗒 dī dā, 沉甸甸 chén diān diān, 疙疙瘩瘩, 马马虎虎 mǎ ma hū hū): accepted in
+# texts, and standing for the character's own reading.
+WORD_READINGS = {("隆", "lōng"): "lóng", ("碌", "lū"): "lù", ("嘀", "dī"): "dí", ("甸", "diān"): "diàn",
+                 ("瘩", "dā"): "da", ("虎", "hū"): "hǔ"}
 PUNCT = set("，。！？、：；“”‘’《》·…—（）")
 
 
@@ -95,11 +100,19 @@ def table(path):
     return rows
 
 
+PENDING = []
+
+
 def write_table(path, header, rows):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(header + "\n")
-        for r in rows:
-            f.write("\t".join(str(x) for x in r) + "\n")
+    PENDING.append((path, header, list(rows)))
+
+
+def flush_tables():
+    for path, header, rows in PENDING:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(header + "\n")
+            for r in rows:
+                f.write("\t".join(str(x) for x in r) + "\n")
 
 
 class Fail(Exception):
@@ -133,23 +146,25 @@ class Text:
         return out
 
     def sentences(self):
-        """[(sentence, items)]: the lines cut after 。！？ (a closing quote stays with them)."""
+        """[(sentence, items)]: the lines run together and cut after 。！？… (a
+        closing quote stays with its sentence); verse lines that end in a comma
+        join the next line."""
         out = []
-        for t, items in self.lines:
-            start = 0
-            i = 0
-            while i < len(t):
-                if t[i] in "。！？…":
-                    j = i + 1
-                    while j < len(t) and t[j] in "”’！？。…":
-                        j += 1
-                    out.append((t[start:j], items[start:j]))
-                    start = i = j
-                    continue
-                i += 1
-            if start < len(t):
-                out.append((t[start:], items[start:]))
-        return [(s.strip(), it) for s, it in out if any(is_han(c) for c in s)]
+        t = "".join(x for x, _ in self.lines)
+        items = [i for _, its in self.lines for i in its]
+        start = i = 0
+        while i < len(t):
+            if t[i] in "。！？…；":
+                j = i + 1
+                while j < len(t) and t[j] in "”’！？。…":
+                    j += 1
+                out.append((t[start:j], items[start:j]))
+                start = i = j
+                continue
+            i += 1
+        if start < len(t):
+            out.append((t[start:], items[start:]))
+        return [(s, it) for s, it in out if any(is_han(c) for c in s)]
 
 
 def read_texts(folder, volume):
@@ -188,6 +203,7 @@ class Unihan:
         order = sorted(counts, key=lambda c: (-counts[c], c))
         self.rank = {c: i + 1 for i, c in enumerate(order)}
         self.level1 = {c for c, v in tgh.items() if int(v.split(":")[1]) <= 3500}
+        self.level2 = {c for c, v in tgh.items() if int(v.split(":")[1]) <= 6500}
         self.standard = {}
         for c, v in rd["kTGHZ2013"].items():
             rs = []
@@ -215,6 +231,8 @@ class Unihan:
         rs = self.readings(c)
         if syllable in rs:
             return syllable
+        if (c, syllable) in WORD_READINGS:
+            return WORD_READINGS[(c, syllable)]
         same = [r for r in rs if bare(r) == bare(syllable)]
         if not same and syllable in self.all.get(c, ()):
             return syllable
@@ -267,37 +285,78 @@ def load_words():
 
 
 def blocked_words():
-    return set(open(os.path.join(HERE, "blocked_words.txt"), encoding="utf-8").read().split())
+    """(words never used as compound words, words unfit for children). The first
+    line of blocked_words.txt holds words that are only odd as compound words
+    (names, trade terms); the others, and unfit_words.txt, words no child's
+    sentence may contain."""
+    lines = open(os.path.join(HERE, "blocked_words.txt"), encoding="utf-8").read().split("\n")
+    unfit = set(" ".join(lines[1:]).split())
+    unfit |= set(open(os.path.join(HERE, "unfit_words.txt"), encoding="utf-8").read().split())
+    return set(lines[0].split()) | unfit, unfit
 
 
 def has_stroke_data(c):
     return os.path.exists(os.path.join(NODE, "hanzi-writer-data", c + ".json"))
 
 
+def teachable(c, volume, uni):
+    """Can c be a new character of this volume at all? Volumes 1-4 keep to the first
+    level of the standard table (3,500 characters), later ones to the first two."""
+    if not is_han(c) or not has_stroke_data(c) or not uni.readings(c):
+        return False
+    return c in uni.level1 if volume <= 4 else c in uni.level2
+
+
+def frequency_target(volume):
+    """The rank below which a character is wanted by the end of this volume."""
+    return 300 if volume <= 2 else 1000 if volume <= 6 else 0
+
+
+def reserve(volumes, uni):
+    """{char: lesson key} for the rarer characters of every lesson, walked from the
+    last lesson back: a lesson keeps about its share of its text's characters that
+    no later lesson keeps, so that the texts of later volumes still have new
+    characters when their turn comes. Characters that the frequency targets want
+    early, and in volumes 1-4 those outside the 3,000 most frequent, are never
+    kept back."""
+    kept = {}
+    keys = [(v, key) for v in volumes for key in v.lessons()]
+    for v, key in reversed(keys):
+        text = v.texts.get(key)
+        if text is None:
+            continue
+        share = max(MIN_NEW, round(PER_VOLUME[v.number - 1] / len(v.lessons())))
+        cands = [c for c in dict.fromkeys(text.chars()) if c not in kept and teachable(c, v.number, uni)
+                 and uni.rank_of(c) > 1000 and not (v.number <= 4 and uni.rank_of(c) > 3000)]
+        cands.sort(key=lambda c: -uni.rank_of(c))
+        for c in cands[:share]:
+            kept[c] = (v.number,) + key
+    return kept
+
+
 def choose(volumes, uni, log, lenient=False):
     """{(volume, unit, lesson): [chars]} in catalog order."""
     taught = set()
     chosen = {}
+    kept = reserve(volumes, uni)
     for v in volumes:
         lessons = v.lessons()
-        target = PER_VOLUME[v.number - 1]
+        # a volume that falls short passes the rest on to the next ones
+        target = sum(PER_VOLUME[:v.number]) - len(taught)
         done = 0
         for i, key in enumerate(lessons):
+            here = (v.number,) + key
             text = v.texts.get(key)
             if text is None:
                 raise Fail("volume %d: no text for unit %d lesson %d" % (v.number, key[0], key[1]))
             title = set(text.title) if v.number <= 2 else set()
-            cands = []
-            for c in dict.fromkeys(text.chars()):
-                if not is_han(c) or c in taught or c not in uni.level1 or not has_stroke_data(c):
-                    continue
-                if not uni.readings(c):
-                    continue
-                cands.append(c)
-            want_top = 300 if v.number <= 2 else 1000 if v.number <= 6 else 0
+            cands = [c for c in dict.fromkeys(text.chars()) if c not in taught and teachable(c, v.number, uni)]
+            want_top = frequency_target(v.number)
 
             def tier(c):
                 r = uni.rank_of(c)
+                if kept.get(c, here) > here:
+                    return 4  # kept back for a later lesson
                 if v.number <= 4 and r > 3000:
                     return 3
                 if c in title:
@@ -309,7 +368,8 @@ def choose(volumes, uni, log, lenient=False):
             left = len(lessons) - i
             quota = round((target - done) / left * 1.1)
             urgent = sum(1 for c in cands if tier(c) <= 1)
-            n = max(quota, urgent, MIN_NEW)
+            usual = sum(1 for c in cands if tier(c) <= 2)
+            n = max(min(quota, usual), urgent, MIN_NEW)
             n = min(n, MAX_NEW, len(cands))
             if n < MIN_NEW and lenient:
                 log.append("FAULT volume %d unit %d lesson %d: only %d" % (v.number, key[0], key[1], n))
@@ -317,10 +377,11 @@ def choose(volumes, uni, log, lenient=False):
                 raise Fail("volume %d unit %d lesson %d (%s): only %d new characters: %s" % (
                     v.number, key[0], key[1], text.title, len(cands), "".join(cands)))
             pick = cands[:n]
-            chosen[(v.number,) + key] = pick
+            chosen[here] = pick
             taught.update(pick)
             done += n
-        log.append("volume %d: %d new characters (target %d)" % (v.number, done, target))
+        log.append("volume %d: %d new characters (%d with what earlier volumes left)" % (
+            v.number, done, target))
     return chosen
 
 
@@ -369,7 +430,7 @@ class Writer:
     def __init__(self, volumes, uni, chosen):
         self.volumes, self.uni, self.chosen = volumes, uni, chosen
         self.words, self.index = load_words()
-        self.blocked = blocked_words()
+        self.blocked, self.unfit = blocked_words()
         self.lexicon = {}
         self.old = {}  # char -> (readings, words, sentence, items)
         for v in volumes:
@@ -380,7 +441,7 @@ class Writer:
         self.stats = collections.Counter()
 
     def fit(self, text):
-        return not any(b in text for b in self.blocked)
+        return not any(b in text for b in self.unfit)
 
     def lesson_reading(self, c, text):
         got = collections.Counter()
@@ -418,14 +479,17 @@ class Writer:
                 return s, items
         best = None
         for s, items in text.sentences():
-            if c not in s or not self.fit(s):
-                continue
-            if not any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items)):
+            if c not in s:
                 continue
             n = sum(1 for ch in s if is_han(ch))
-            score = (n < 5, n > 30, n)
+            reads = any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items))
+            score = (not reads, n < 5, n > 30, n)
             if best is None or score < best[0]:
                 best = (score, s, items)
+        if best and best[0][2] and old and old[0] and self.fit(old[0]) and len(old[1]) == len(old[0]) and any(
+                ch == c and agrees(c, it, reading) for ch, it in zip(*old)):
+            self.stats["sentences kept, shorter than the text's"] += 1
+            return old  # the text's sentence is too long for an example
         if best:
             self.stats["sentences from the texts"] += 1
             return best[1], best[2]
@@ -452,6 +516,7 @@ class Writer:
             if len(rs) == 1:
                 self.lexicon[w] = next(iter(rs))
         used_lesson_words = set()
+        self.unshown = []
         for v in self.volumes:
             vol_taught = set(taught)
             for key in v.lessons():
@@ -484,6 +549,10 @@ class Writer:
                         self.stats["compound words"] += 1
                         self.stats["compound words kept"] += w in old_words
                     s, items = self.sentence(c, reading, t, known)
+                    shown = any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items)) or any(
+                        agrees(c, self.lexicon[w].split(" ")[w.index(c)], reading) for w in ws)
+                    if not shown:
+                        self.unshown.append("%s\t%s" % (c, reading))
                     char_rows.append((u, l, c, "1" if c in must else "0") + tuple(readings + [""] * (3 - len(readings)))
                                      + tuple(ws + [""] * (3 - len(ws))))
                     sentence_rows.append((c, s, " ".join(items)))
@@ -498,13 +567,18 @@ class Writer:
                         "# character\tsentence\tpinyin (one item per character or punctuation mark; "
                         "the lesson text's reading, corrected by hand)", sentence_rows)
         used = set()
-        for v in self.volumes:
-            for _, r in table(os.path.join(v.folder, "characters.tsv")):
-                used.update(x for x in r[7:10] if x)
-            for _, r in table(os.path.join(v.folder, "words.tsv")):
-                used.add(r[2])
+        for path, _, rows in PENDING:
+            if path.endswith("characters.tsv"):
+                for r in rows:
+                    used.update(x for x in r[7:10] if x)
+            elif path.endswith("words.tsv"):
+                used.update(r[2] for r in rows)
         write_table(os.path.join(CONTENT, "lexicon.tsv"), "# word\tpinyin (one syllable per character)",
                     sorted((w, self.lexicon[w]) for w in used))
+        flush_tables()
+        if self.unshown:
+            print("first readings no compound word or sentence shows (reading-exceptions.tsv):")
+            print("\n".join(self.unshown))
         for k, n in sorted(self.stats.items()):
             print("%s: %d" % (k, n))
         return 0

@@ -64,10 +64,10 @@ PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "d t n l", "g k h", "j q x",
                   "zh ch sh r", "ai ei ui", "ao ou iu", "ie üe er", "an en in un ün",
                   "ang eng ing ong"]
 # Readings that words give a character and Unihan leaves out (轰隆 hōng lōng, 骨碌
-# gū lū, 嘀嗒 dī dā, 沉甸甸 chén diān diān, 疙疙瘩瘩, 马马虎虎 mǎ ma hū hū): accepted in
+# gū lū, 嘀嗒 dī dā, 沉甸甸 chén diān diān, 黄澄澄 huáng dēng dēng, 疙疙瘩瘩, 马马虎虎 mǎ ma hū hū): accepted in
 # texts, and standing for the character's own reading.
 WORD_READINGS = {("隆", "lōng"): "lóng", ("碌", "lū"): "lù", ("嘀", "dī"): "dí", ("甸", "diān"): "diàn",
-                 ("瘩", "dā"): "da", ("虎", "hū"): "hǔ"}
+                 ("瘩", "dā"): "da", ("虎", "hū"): "hǔ", ("澄", "dēng"): "chéng"}
 PUNCT = set("，。！？、：；“”‘’《》·…—（）")
 
 

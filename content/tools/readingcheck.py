@@ -22,7 +22,7 @@ RULES = [line.split("=") for line in """各种=gè zhǒng|
 认为=rèn wéi|作为=zuò wéi|背书包=bēi shū bāo|差不多=chà bu duō|假期=jià qī|暑假=shǔ jià|寒假=hán jià
 银行=yín háng|一闪一闪=yì shǎn yì shǎn|簿=bù|处理=chǔ lǐ|到处=dào chù|数一数=shǔ yi shǔ|数不清=shǔ bu qīng
 空地=kòng dì|薄薄=báo báo|模样=mú yàng|什么=shén me|地方=dì fang|东西=dōng xi|东西南北=dōng xī nán běi
-还给它=hái gěi tā|还给邻居=hái gěi lín jū|种子弹=zhǒng zi tán|还给=huán gěi""".replace("\n", "|").split("|") if line]
+还给它=hái gěi tā|还给邻居=hái gěi lín jū|种子弹=zhǒng zi tán|还给=huán gěi|请帖=qǐng tiě""".replace("\n", "|").split("|") if line]
 
 
 def main():

@@ -124,8 +124,7 @@ bool sentenceReads(const SentenceSource &s, const QString &character, const QStr
 bool wordReads(const PackSources &s, const QString &word, const QString &character,
                const QString &reading)
 {
-    const QStringList syllables =
-        s.lexicon.value(word).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList syllables = s.lexicon.value(word).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (syllables.size() != word.size())
         return false;
     for (qsizetype i = 0; i < syllables.size(); ++i)

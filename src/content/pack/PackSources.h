@@ -85,7 +85,7 @@ struct PackSources
     QHash<QString, QString> lexicon; // word -> syllables separated by spaces
     // Characters whose first reading no compound word or sentence needs to use.
     QSet<QString> readingExceptions;
-    QStringList errors;              // "<file>:<line>: <what>"
+    QStringList errors; // "<file>:<line>: <what>"
 };
 
 // Reads <root>/volumes/01 ... 12, <root>/lexicon.tsv and, when present,

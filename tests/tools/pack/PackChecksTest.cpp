@@ -212,8 +212,8 @@ TEST_P(FirstReading, IsShownByAWordOrTheSentence)
         }
     }
     if (*c.sentence)
-        v1(s).sentences.insert(ch, {QString::fromUtf8(c.sentence),
-                                    QString::fromUtf8(c.sentencePinyin)});
+        v1(s).sentences.insert(
+            ch, {QString::fromUtf8(c.sentence), QString::fromUtf8(c.sentencePinyin)});
     const pack::CheckResult r = pack::checkPack(s, readings);
     EXPECT_EQ(!mentions(r.errors, QStringLiteral("no compound word or sentence reads it")), c.shown)
         << r.errors.join(QLatin1Char('\n')).toStdString();
@@ -231,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"ByTheToneSandhiOfYi", "一", "yī", "一个", "yí gè", "", "", true},
         ReadingCase{"NotByAnotherCharacterInTheSentence", "山", "shān", "", "", "上山。",
                     "shān shàn 。", false},
-        ReadingCase{"NotByASentenceWhosePinyinDoesNotLineUp", "上", "shàng", "", "",
-                    "上山。", "shàng 。", false},
+        ReadingCase{"NotByASentenceWhosePinyinDoesNotLineUp", "上", "shàng", "", "", "上山。",
+                    "shàng 。", false},
         ReadingCase{"NotByAWordMissingFromTheLexicon", "上", "shàng", "上山", "", "", "", false}),
     [](const testing::TestParamInfo<ReadingCase> &i) { return std::string(i.param.name); });
 

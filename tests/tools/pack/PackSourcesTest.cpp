@@ -113,9 +113,9 @@ TEST_F(PackSourcesFolder, ReportsTextRowsThatDoNotLineUp)
                            "2\t3\ttitle\t口耳目\n");
     const pack::PackSources s = pack::readPackSources(dir.path());
     const QString all = s.errors.join(QLatin1Char('\n'));
-    for (const char *e : {"texts.tsv:1: 3 characters but 2 pinyin items",
-                          "texts.tsv:3: line 3 out of order", "texts.tsv:4: empty text",
-                          "texts.tsv:5: expected 5 fields, found 4"})
+    for (const char *e :
+         {"texts.tsv:1: 3 characters but 2 pinyin items", "texts.tsv:3: line 3 out of order",
+          "texts.tsv:4: empty text", "texts.tsv:5: expected 5 fields, found 4"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(e))) << e << "\n" << all.toStdString();
     EXPECT_EQ(s.errors.size(), 4) << all.toStdString();
     ASSERT_EQ(s.volumes[0].texts.size(), 2); // unit 2 lessons 1 and 2

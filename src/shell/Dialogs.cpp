@@ -1,6 +1,9 @@
 #include "shell/Dialogs.h"
 
+#include "platform/print/PrintPreview.h"
+
 #include <QAbstractButton>
+#include <QColorDialog>
 
 QString MessageBoxDialogs::displayText(const QString &text)
 {
@@ -11,15 +14,16 @@ QString MessageBoxDialogs::displayText(const QString &text)
 }
 
 std::unique_ptr<QMessageBox> MessageBoxDialogs::makeBox(QMessageBox::Icon icon,
-                                                        const QString &caption,
-                                                        const QString &text,
+                                                        const QString &caption, const QString &text,
                                                         QMessageBox::StandardButtons buttons,
                                                         QWidget *parent)
 {
     auto box = std::make_unique<QMessageBox>(icon, caption, displayText(text), buttons, parent);
     const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
-        {QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"},
-        {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};
+        {QMessageBox::Ok, "确定"},
+        {QMessageBox::Cancel, "取消"},
+        {QMessageBox::Yes, "是(&Y)"},
+        {QMessageBox::No, "否(&N)"}};
     for (const auto &[button, caption] : captions)
         if (QAbstractButton *b = box->button(button))
             b->setText(QString::fromUtf8(caption));
@@ -52,4 +56,19 @@ bool MessageBoxDialogs::yesNo(const QString &caption, const QString &text)
         makeBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box->setDefaultButton(QMessageBox::Yes);
     return box->exec() == QMessageBox::Yes;
+}
+
+std::optional<QColor> MessageBoxDialogs::chooseColor(const QColor &initial)
+{
+    QColorDialog dialog(initial, m_parent);
+    dialog.setOption(QColorDialog::ShowAlphaChannel, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.currentColor();
+}
+
+void MessageBoxDialogs::printPreview(const platform::print::Report &report,
+                                     const platform::print::ReportCaptions &captions)
+{
+    platform::print::showPrintPreview(report, captions, m_parent);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The one way the program shows message boxes. In message texts "\r" is a line
 // break. Tests replace it with a double that scripts answers and records boxes.
+#include "platform/print/WidgetReport.h"
+
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -18,6 +22,16 @@ public:
     virtual bool okCancel(const QString &caption, const QString &text) = 0;
     // Question with Yes and No: true for Yes.
     virtual bool yesNo(const QString &caption, const QString &text) = 0;
+    // The colour dialog (full, custom colours open, solid colours only, any colour
+    // allowed), starting at initial; nothing when cancelled. A service that
+    // shows no dialogs answers nothing.
+    virtual std::optional<QColor> chooseColor(const QColor &initial) { return std::nullopt; }
+    // The modal print preview of a report, with print, page set-up and PDF export.
+    // A service that shows no dialogs shows nothing.
+    virtual void printPreview(const platform::print::Report &report,
+                              const platform::print::ReportCaptions &captions)
+    {
+    }
 };
 
 // Message boxes over a parent window (the main window once it exists).
@@ -30,6 +44,9 @@ public:
     void error(const QString &caption, const QString &text) override;
     bool okCancel(const QString &caption, const QString &text) override;
     bool yesNo(const QString &caption, const QString &text) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    void printPreview(const platform::print::Report &report,
+                      const platform::print::ReportCaptions &captions) override;
 
     // "\r" becomes a line break; a lone "\r\n" stays one break.
     static QString displayText(const QString &text);

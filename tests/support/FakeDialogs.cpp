@@ -27,3 +27,17 @@ void FakeDialogs::script(std::initializer_list<bool> list)
     for (bool a : list)
         answers.append(a);
 }
+
+std::optional<QColor> FakeDialogs::chooseColor(const QColor &initial)
+{
+    boxes.append({Kind::Color, QString(), QString()});
+    colorStarts.append(initial);
+    return colors.isEmpty() ? std::nullopt : colors.takeFirst();
+}
+
+void FakeDialogs::printPreview(const platform::print::Report &report,
+                               const platform::print::ReportCaptions &captions)
+{
+    boxes.append({Kind::PrintPreview, captions.previewTitle, QString()});
+    previews.append({report, captions});
+}

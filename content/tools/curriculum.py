@@ -25,8 +25,8 @@ other readings (kTGHZ2013, most frequent first).
 
 Compound words. Up to three two-character words of the modern word list of
 @pinyin-pro/data that read the character with its first reading: words of the
-lesson texts read so far first, then words made of characters taught up to the
-volume, then the others, each most frequent first; never a blocked word
+lesson texts read so far first, then words of later texts, then words made of
+characters taught up to the volume, then the others, each most frequent first; never a blocked word
 (tools/blocked_words.txt). Words kept from the previous tables come before new
 ones of the same rank.
 
@@ -465,7 +465,8 @@ class Writer:
             f = self.words[w][1]
             if f < 1e-10 and w not in read_words and w not in old_words:
                 continue
-            cands.append((w not in read_words, not all(ch in known for ch in w), w not in old_words, -f, w))
+            cands.append((w not in read_words, w not in self.text_words, not all(ch in known for ch in w),
+                          w not in old_words, -f, w))
         cands.sort()
         return [x[-1] for x in cands[:3]]
 
@@ -511,6 +512,8 @@ class Writer:
                         w = s[i:i + 2]
                         if w in self.words and is_han(w[0]) and is_han(w[1]):
                             text_readings.setdefault(w, set()).add(" ".join(items[i:i + 2]))
+        # Words of any lesson text: a child meets them in the course.
+        self.text_words = set(text_readings)
         # A word the texts read two ways keeps the word list's reading.
         for w, rs in text_readings.items():
             if len(rs) == 1:

@@ -68,6 +68,9 @@ PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "d t n l", "g k h", "j q x",
 # texts, and standing for the character's own reading.
 WORD_READINGS = {("隆", "lōng"): "lóng", ("碌", "lū"): "lù", ("嘀", "dī"): "dí", ("甸", "diān"): "diàn",
                  ("瘩", "dā"): "da", ("虎", "hū"): "hǔ", ("澄", "dēng"): "chéng"}
+# Characters whose words are mostly of war, death, crime or vice: a compound word
+# with one of them must be a word of the (reviewed) lesson texts (冠军, 天敌, 鞭炮).
+GRIM = set("军兵敌炮枪杀死尸葬坟墓鬼血战毒赌酒婚孕奸淫监狱囚刑罪贿魔妖党政革")
 PUNCT = set("，。！？、：；“”‘’《》·…—（）")
 
 
@@ -458,6 +461,8 @@ class Writer:
         cands = []
         for w in self.index.get(c, ()):
             if w in self.blocked or not all(ch in self.uni.level1 for ch in w) or w in self.lexicon_conflicts:
+                continue
+            if any(ch in GRIM for ch in w) and w not in self.text_words:
                 continue
             py = self.word_syllables(w).split(" ")
             if not agrees(c, py[w.index(c)], reading):

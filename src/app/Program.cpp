@@ -4,6 +4,7 @@
 #include "learning/InstallLearning.h"
 #include "shell/ProgramStyle.h"
 #include "shell/U_Main.h"
+#include "topics/Topics.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -53,5 +54,6 @@ void Program::finishStartup()
     m_windows.createSecondaryWindows();
     installLearning(main());
     installDrills(main());
+    installTopics(main());
     emit startupDone();
 }

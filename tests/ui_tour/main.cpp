@@ -17,6 +17,10 @@
 #include "shell/U_Main.h"
 #include "support/FixtureBuilder.h"
 #include "support/MainWindowHarness.h"
+#include "topics/Topics.h"
+#include "topics/UDDP.h"
+#include "topics/U_jinfanci_study.h"
+#include "topics/U_zhuanti_choice.h"
 
 #include "shell/movies/PlayerFactory.h"
 #include <QAction>
@@ -26,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -50,6 +55,20 @@ void slideDrill(MainWindowHarness &h, QAction *item)
     auto *d = dynamic_cast<FourChoiceDrills *>(h.main().mode(ModeId::Drills));
     for (int tick = 0; d && tick < 100 && h.main().Timer2->isActive(); ++tick)
         d->Timer2Timer();
+}
+
+Tfrm_zhuanti_choice *chooser(MainWindowHarness &h)
+{
+    return h.main().windows.frm_zhuanti_choice;
+}
+
+// Answers the quiz's first questions, the first three right and the fourth wrong.
+void answerQuiz(Tfrm_jinfanci_study *quiz)
+{
+    for (int i = 0; quiz && i < 4 && i < quiz->blocks.size(); ++i) {
+        const int right = quiz->questions()[i].correct;
+        quiz->blocks[i].options[i < 3 ? right : (right + 1) % 4]->setChecked(true);
+    }
 }
 
 // The views in the order a visitor meets them. Each mode adds its own rows.
@@ -132,6 +151,66 @@ const View views[] = {
          h.main().Timer4->stop();
      },
      [](MainWindowHarness &h) -> QWidget * { return h.main().windows.frm_wnnx_list; }},
+    // Special topics, on the volume of the lesson selected above.
+    {"frm_zhuanti_choice", [](MainWindowHarness &h) { h.main().tb_zxxxClick(h.main().tb_zxxx); }},
+    {"sb_list-antonyms",
+     [](MainWindowHarness &h) {
+         if (Tfrm_zhuanti_choice *c = chooser(h))
+             c->tileClick(0, 0);
+     }},
+    {"frm_jinfanci_study",
+     [](MainWindowHarness &h) {
+         if (Tfrm_zhuanti_choice *c = chooser(h)) {
+             c->img_returnClick();
+             c->tileClick(1, 1);
+             c->Timer2->stop();
+         }
+         if (Tfrm_jinfanci_study *quiz = h.main().windows.frm_jinfanci_study) {
+             answerQuiz(quiz);
+             for (int s = 0; s < 83; ++s)
+                 quiz->Timer2Timer();
+         }
+     }},
+    {"frm_jinfanci_study-marked",
+     [](MainWindowHarness &h) {
+         if (Tfrm_jinfanci_study *quiz = h.main().windows.frm_jinfanci_study)
+             quiz->btnkeyClick();
+         h.audio.clearCalls();
+     }},
+    {"frmDDP",
+     [](MainWindowHarness &h) {
+         if (Tfrm_jinfanci_study *quiz = h.main().windows.frm_jinfanci_study)
+             quiz->btnexitClick();
+         Tfrm_zhuanti_choice *c = chooser(h);
+         if (!c)
+             return;
+         c->tileClick(0, 2);
+         TfrmDDP *game = h.main().windows.frmDDP;
+         if (!game)
+             return;
+         game->Button1Click();
+         // One pair found and gone, then one card picked.
+         int first = -1;
+         for (int i = 0; i < boardSide * boardSide && first < 0; ++i)
+             if (game->game().card(i).shown)
+                 first = i;
+         for (int i = 0; first >= 0 && i < boardSide * boardSide; ++i)
+             if (i != first && game->game().card(i).shown &&
+                 game->game().card(i).caption == game->game().card(first).hint) {
+                 game->cardClick(first);
+                 game->cardClick(i);
+                 break;
+             }
+         for (int i = 0; i < boardSide * boardSide; ++i)
+             if (game->game().card(i).shown) {
+                 game->cardClick(i);
+                 break;
+             }
+         for (int s = 0; s < 47; ++s)
+             game->Timer1Timer();
+         c->Timer1->stop();
+         game->flashword->hide();
+     }},
 };
 
 QString dataRoot(const QStringList &args, QTemporaryDir &sample)
@@ -178,6 +257,7 @@ int main(int argc, char **argv)
     Tfrm_Main &window = harness.start(false);
     installLearning(window);
     installDrills(window);
+    installTopics(window);
     window.resize(1081, 728);
     window.show();
 

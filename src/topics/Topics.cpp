@@ -1,0 +1,97 @@
+#include "topics/Topics.h"
+
+#include "shell/U_Main.h"
+#include "topics/ClickLabel.h"
+#include "topics/UDDP.h"
+#include "topics/U_jinfanci_study.h"
+#include "topics/U_zhuanti_choice.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+
+Topics::Topics(Tfrm_Main &main) : m_main(main)
+{
+}
+
+void installTopics(Tfrm_Main &main)
+{
+    main.installMode(ModeId::Topics, std::make_unique<Topics>(main));
+}
+
+Tfrm_zhuanti_choice *Topics::chooser() const
+{
+    return m_main.windows.frm_zhuanti_choice;
+}
+
+void Topics::tb_zxxxClick(QObject *)
+{
+    Tfrm_Main &w = m_main;
+    w.pressModeButton(w.tb_zxxx);
+    w.pnl_lianxu->hide();
+    w.pro_hanzi->hide();
+    w.closeTopicWindows();
+    w.stopChooserTimers();
+    w.stopTimers({w.Timer11, w.Timer21, w.tim_tx});
+    w.freeAudio(SoundSlot);
+    w.freeAudio(ReadingSlot);
+    w.hideLessonTest();
+    w.showStudyPanel(nullptr);
+    w.pnl_rszc->show();
+    // With no lesson chosen yet there is no volume to take: the first one it is.
+    const int volume = w.shared().cur_volume;
+    m_state.topicVolume = volume >= 1 && volume <= 12 ? volume : 1;
+    // A new chooser; the old one, and a quiz or game it left hidden, go.
+    for (QWidget *old : {static_cast<QWidget *>(w.windows.frmDDP),
+                         static_cast<QWidget *>(w.windows.frm_jinfanci_study),
+                         static_cast<QWidget *>(w.windows.frm_zhuanti_choice)})
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    auto *chooser = new Tfrm_zhuanti_choice(*this, w.pnl_rszc);
+    w.windows.frm_zhuanti_choice = chooser;
+    fillParent(chooser);
+    chooser->show();
+    chooser->raise();
+}
+
+Tfrm_jinfanci_study *Topics::newQuiz()
+{
+    if (Tfrm_jinfanci_study *old = m_main.windows.frm_jinfanci_study) {
+        old->close();
+        if (old)
+            old->deleteLater();
+    }
+    auto *quiz = new Tfrm_jinfanci_study(*this, m_main.pnl_rszc);
+    m_main.windows.frm_jinfanci_study = quiz;
+    fillParent(quiz);
+    if (Tfrm_zhuanti_choice *c = chooser())
+        connect(c->Timer2, &QTimer::timeout, quiz, &Tfrm_jinfanci_study::Timer2Timer);
+    return quiz;
+}
+
+TfrmDDP *Topics::newGame()
+{
+    if (TfrmDDP *old = m_main.windows.frmDDP) {
+        old->close();
+        if (old)
+            old->deleteLater();
+    }
+    auto *game = new TfrmDDP(*this, m_main.pnl_rszc);
+    m_main.windows.frmDDP = game;
+    fillParent(game);
+    if (Tfrm_zhuanti_choice *c = chooser())
+        connect(c->Timer1, &QTimer::timeout, game, &TfrmDDP::Timer1Timer);
+    return game;
+}
+
+void Topics::placeClock()
+{
+    QLabel *clock = m_main.pnltime;
+    const QStatusBar *bar = m_main.statusBar();
+    clock->setGeometry(bar->width() - clock->width(), bar->y() + 1, clock->width(),
+                       std::max(1, bar->height() - 2));
+    clock->raise();
+}

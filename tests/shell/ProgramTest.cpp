@@ -6,6 +6,7 @@
 #include "drills/U_wnnx_list.h"
 #include "exams/U_shijuan.h"
 #include "learning/InstallLearning.h"
+#include "topics/Topics.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -75,6 +76,7 @@ TEST_F(ProgramStart, EveryModeLooksAsWhenEverythingIsBuiltAtOnce)
     Tfrm_Main &atOnce = harness.start(false);
     installLearning(atOnce);
     installDrills(atOnce);
+    installTopics(atOnce);
     atOnce.resize(1081, 728);
     atOnce.show();
 

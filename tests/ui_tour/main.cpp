@@ -14,6 +14,7 @@
 #include "drills/U_wnnx_list.h"
 #include "learning/InstallLearning.h"
 #include "learning/QuickMemorization.h"
+#include "platform/print/WidgetReport.h"
 #include "shell/U_Main.h"
 #include "support/FixtureBuilder.h"
 #include "support/MainWindowHarness.h"
@@ -56,6 +57,9 @@ void slideDrill(MainWindowHarness &h, QAction *item)
     for (int tick = 0; d && tick < 100 && h.main().Timer2->isActive(); ++tick)
         d->Timer2Timer();
 }
+
+// The folder the pictures go to.
+QString tourOut;
 
 Tfrm_zhuanti_choice *chooser(MainWindowHarness &h)
 {
@@ -169,6 +173,13 @@ const View views[] = {
              answerQuiz(quiz);
              for (int s = 0; s < 83; ++s)
                  quiz->Timer2Timer();
+             // The paper as 打印 would print it: a PDF and its pages as pictures.
+             const platform::print::Report report = quiz->report();
+             platform::print::writePdf(report, QDir(tourOut).filePath("frm_jinfanci_study.pdf"));
+             const QList<QImage> pages = platform::print::pageImages(report, 72);
+             for (int i = 0; i < pages.size(); ++i)
+                 pages[i].save(QDir(tourOut).filePath(
+                     QStringLiteral("frm_jinfanci_study-page%1.png").arg(i + 1)));
          }
      }},
     {"frm_jinfanci_study-marked",
@@ -246,6 +257,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString out = args.at(1);
+    tourOut = out;
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "ui_tour: cannot create %s\n", qPrintable(out));
         return 1;

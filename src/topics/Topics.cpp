@@ -57,34 +57,40 @@ void Topics::tb_zxxxClick(QObject *)
     chooser->raise();
 }
 
-Tfrm_jinfanci_study *Topics::newQuiz()
+namespace {
+
+// Closes the window slot holds, makes a new one filling the right-hand area and
+// drives it from the chooser's clock.
+template <typename Window, typename Tick>
+Window *replaceWindow(QPointer<Window> &slot, Topics &topics, QTimer *clock, Tick tick)
 {
-    if (Tfrm_jinfanci_study *old = m_main.windows.frm_jinfanci_study) {
+    if (Window *old = slot) {
         old->close();
         if (old)
             old->deleteLater();
     }
-    auto *quiz = new Tfrm_jinfanci_study(*this, m_main.pnl_rszc);
-    m_main.windows.frm_jinfanci_study = quiz;
-    fillParent(quiz);
-    if (Tfrm_zhuanti_choice *c = chooser())
-        connect(c->Timer2, &QTimer::timeout, quiz, &Tfrm_jinfanci_study::Timer2Timer);
-    return quiz;
+    auto *window = new Window(topics, topics.main().pnl_rszc);
+    slot = window;
+    fillParent(window);
+    if (clock)
+        QObject::connect(clock, &QTimer::timeout, window, tick);
+    return window;
+}
+
+} // namespace
+
+Tfrm_jinfanci_study *Topics::newQuiz()
+{
+    Tfrm_zhuanti_choice *c = chooser();
+    return replaceWindow(m_main.windows.frm_jinfanci_study, *this, c ? c->Timer2 : nullptr,
+                         &Tfrm_jinfanci_study::Timer2Timer);
 }
 
 TfrmDDP *Topics::newGame()
 {
-    if (TfrmDDP *old = m_main.windows.frmDDP) {
-        old->close();
-        if (old)
-            old->deleteLater();
-    }
-    auto *game = new TfrmDDP(*this, m_main.pnl_rszc);
-    m_main.windows.frmDDP = game;
-    fillParent(game);
-    if (Tfrm_zhuanti_choice *c = chooser())
-        connect(c->Timer1, &QTimer::timeout, game, &TfrmDDP::Timer1Timer);
-    return game;
+    Tfrm_zhuanti_choice *c = chooser();
+    return replaceWindow(m_main.windows.frmDDP, *this, c ? c->Timer1 : nullptr,
+                         &TfrmDDP::Timer1Timer);
 }
 
 void Topics::placeClock()

@@ -21,9 +21,7 @@ class Game : public TopicsFixture
 protected:
     TfrmDDP &open(int volume = 1, int topic = 0)
     {
-        Tfrm_zhuanti_choice &c = openChooser(volume);
-        click(c.tiles[topic][2]);
-        return *w().windows.frmDDP;
+        return openTile(&SecondaryWindows::frmDDP, volume, topic, 2);
     }
     Tfrm_zhuanti_choice &chooser() { return *topics().chooser(); }
     // The shown card whose caption is the partner of card i.

@@ -24,9 +24,7 @@ class Quiz : public TopicsFixture
 protected:
     Tfrm_jinfanci_study &open(int volume = 1, int topic = 0)
     {
-        Tfrm_zhuanti_choice &c = openChooser(volume);
-        click(c.tiles[topic][1]);
-        return *w().windows.frm_jinfanci_study;
+        return openTile(&SecondaryWindows::frm_jinfanci_study, volume, topic, 1);
     }
     // Scrolls the question into view and picks option i (0 = A) with the mouse.
     void choose(Tfrm_jinfanci_study &q, int question, int option)

@@ -41,20 +41,36 @@ void addNode(pugi::xml_node parent, const CatalogNode &node, int depth)
 
 } // namespace
 
-bool writeCharacterFile(const QString &path, const QList<CharacterRecord> &records, QString *error)
+namespace {
+
+// Records as elements of one document element; values encoded unless plain.
+bool writeRecords(const QString &path, const char *rootName, const QList<CharacterRecord> &records,
+                  const QString &plain, QString *error)
 {
     pugi::xml_document doc;
     pugi::xml_node decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "UTF-8";
-    pugi::xml_node root = doc.append_child("hanzi");
+    pugi::xml_node root = doc.append_child(rootName);
     for (const CharacterRecord &record : records) {
         pugi::xml_node element = root.append_child(record.element.toUtf8().constData());
         for (const auto &[name, value] : record.attributes)
             element.append_attribute(name.toUtf8().constData()) =
-                codec::encodeValue(value).toUtf8().constData();
+                (name == plain ? value : codec::encodeValue(value)).toUtf8().constData();
     }
     return save(doc, path, error);
+}
+
+} // namespace
+
+bool writeCharacterFile(const QString &path, const QList<CharacterRecord> &records, QString *error)
+{
+    return writeRecords(path, "hanzi", records, QString(), error);
+}
+
+bool writeTestFile(const QString &path, const QList<CharacterRecord> &questions, QString *error)
+{
+    return writeRecords(path, "shiti", questions, QStringLiteral("item13"), error);
 }
 
 bool writeCatalogFile(const QString &path, const QList<CatalogNode> &roots, QString *error)

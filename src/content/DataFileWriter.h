@@ -23,5 +23,9 @@ bool writeCharacterFile(const QString &path, const QList<CharacterRecord> &recor
 
 // Data\xml\unit.xml: a document element "unit" holding the roots as elements
 // with text, ImageIndex and SelectedIndex, nested as the tree.
+// A test bank or paper: a document element "shiti" holding one element per
+// question, every value encoded but the points item13, which stays plain.
+bool writeTestFile(const QString &path, const QList<CharacterRecord> &questions,
+                   QString *error = nullptr);
 bool writeCatalogFile(const QString &path, const QList<CatalogNode> &roots,
                       QString *error = nullptr);

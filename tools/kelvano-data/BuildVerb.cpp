@@ -8,6 +8,14 @@
 
 namespace {
 
+QString kinds(const std::map<int, int> &counts)
+{
+    QString out;
+    for (const auto &[kind, n] : counts)
+        out += QStringLiteral(" %1:%2").arg(kind).arg(n);
+    return out;
+}
+
 void printFigures(QTextStream &out, const pack::BuildReport &r, qint64 ms)
 {
     const pack::PackFigures &f = r.checks.figures;
@@ -26,6 +34,11 @@ void printFigures(QTextStream &out, const pack::BuildReport &r, qint64 ms)
         << f.compoundWords << " (" << share(f.compoundWordsTaught, f.compoundWords) << ")\n"
         << "sounds made " << r.sounds.made << ", kept " << r.sounds.kept << "; movies " << r.movies
         << '\n'
+        << "lesson readings made " << r.readingsMade << ", kept " << r.readingsKept
+        << "; lesson pages " << r.pages << '\n'
+        << "bank lessons " << r.tests.bankLessons << ", papers " << r.tests.papers << '\n'
+        << "bank questions by kind" << kinds(r.tests.bankKinds) << '\n'
+        << "paper questions by kind" << kinds(r.tests.paperKinds) << '\n'
         << "build time " << QString::number(ms / 1000.0, 'f', 1) << " s" << Qt::endl;
 }
 

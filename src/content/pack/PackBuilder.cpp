@@ -1,5 +1,7 @@
 #include "content/pack/PackBuilder.h"
 
+#include "content/pack/LessonPages.h"
+
 #include "content/pack/PackPictures.h"
 #include "content/pack/PackRecords.h"
 #include "content/pack/SoundPlan.h"
@@ -127,11 +129,37 @@ BuildReport buildPack(const BuildOptions &o, QTextStream &log)
         out.mkpath(QString::fromLatin1(sub));
     writeFiles(o, sources, report);
     log << "pack: data files written" << Qt::endl;
+    QStringList planErrors;
+    const QList<LessonPlan> plans = lessonPlans(
+        sources,
+        readPinyinLetters(QDir(o.sources).filePath(QStringLiteral("pinyin.tsv")), &planErrors),
+        &planErrors);
+    report.errors << planErrors;
+    const QString cache = out.filePath(QStringLiteral(".pack"));
+    log << "pack: " << plans.size() << " lesson readings" << Qt::endl;
+    const ReadingResult lessonReadings =
+        makeLessonReadings(plans, out.filePath(QStringLiteral("lessonread")),
+                           QDir(cache).filePath(QStringLiteral("lessonread")), o.threads);
+    report.readingsMade = lessonReadings.made;
+    report.readingsKept = lessonReadings.kept;
+    report.errors << lessonReadings.failures;
+    const PageResult pages = makeLessonPages(
+        sources, plans, lessonReadings, QDir(cache).filePath(QStringLiteral("pages")),
+        out.filePath(QStringLiteral("lesson/book.dll")),
+        QDir(o.sources).filePath(QStringLiteral("../tools/make-resource-dll.sh")));
+    report.pages = pages.pages;
+    report.errors << pages.failures;
+    const TestPlan tests = testPlan(sources, plans, out.filePath(QStringLiteral("sound")));
+    report.tests = tests.figures;
+    report.errors << tests.errors << writeTestPlan(tests, o.output);
+    log << "pack: test banks and papers written" << Qt::endl;
     QList<SoundJob> jobs = recordingJobs(sources, out.filePath(QStringLiteral("sound")));
+    jobs << tests.titleSounds;
     jobs << interfaceSoundJobs(out.filePath(QStringLiteral("sndsoft")));
     log << "pack: " << jobs.size() << " sounds" << Qt::endl;
     report.sounds = makeSounds(jobs, o.threads);
     report.errors << report.sounds.failures;
+    report.errors << checkListening(tests, out.filePath(QStringLiteral("sound")));
     const MovieResult movies =
         makeStrokeMovies(sources, o.sources, out.filePath(QStringLiteral("hzbs")), o.threads);
     report.movies = movies.made + movies.kept;

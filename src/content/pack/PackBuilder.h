@@ -1,10 +1,13 @@
 #pragma once
 // Compiles the content sources into a data folder: checks, catalog and
-// character files, recordings, interface sounds, pictures, stroke-order movies.
-// Incremental: sounds and movies that exist are kept; the XML files and
-// pictures are rewritten only when their bytes change.
+// character files, recordings, interface sounds, pictures, stroke-order movies,
+// lesson readings and lesson pages. Incremental: sounds and movies that exist
+// are kept, a lesson reading is made again only when its text changes (its
+// index lives in the data folder's ".pack" folder with the page movies); the XML
+// files, pictures and the page library are rewritten only when they change.
 #include "content/pack/PackChecks.h"
 #include "content/pack/Recorder.h"
+#include "content/pack/TestFiles.h"
 
 #include <QTextStream>
 
@@ -24,6 +27,9 @@ struct BuildReport
     CheckResult checks;
     RecordResult sounds;
     int movies{0};
+    int readingsMade{0}, readingsKept{0};
+    int pages{0};
+    TestFigures tests;
     QStringList errors;
 };
 

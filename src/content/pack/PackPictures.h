@@ -12,5 +12,10 @@ namespace pack {
 QImage markPicture(const QString &name);
 // Matching-game backdrop n (1 ... 20): 800 x 600, a soft pattern under the cards.
 QImage backdropPicture(int n);
+// Pictures of the test papers, 160 x 160 on white: "ri" (the sun), "yue" (the
+// moon), "shan" (hills), "yu" (a fish), "hua" (a flower), "niao" (a bird), "shu"
+// (a tree), "shui" (water); "scene" (240 x 160: a house, a tree and the sun) and
+// "book" (an open book). Unknown names give a null image.
+QImage testPicture(const QString &name);
 
 } // namespace pack

@@ -1,0 +1,88 @@
+#include "content/pack/LessonPages.h"
+
+#include "content/pack/PackBuilder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace pack {
+
+using namespace platform::swfwriter;
+
+LessonPageSpec pageSpec(const LessonPlan &plan, const LessonReading &reading,
+                        const QString &heading)
+{
+    LessonPageSpec spec;
+    for (qsizetype i = 0; i < plan.passages.size(); ++i) {
+        const Passage &p = plan.passages[i];
+        PagePassage out;
+        for (const Glyph &g : p.glyphs)
+            out.glyphs.append({g.text, g.pinyin, g.isNew});
+        out.author = p.author;
+        const PassageSpan span = reading.passages.value(i);
+        out.start = span.start;
+        out.end = span.end;
+        out.from = span.from;
+        out.to = span.to;
+        spec.passages.append(out);
+    }
+    for (const PinyinLetter &l : plan.letters)
+        spec.letters.append({l.letter, l.example, l.character});
+    spec.newCharacters = plan.newCharacters;
+    spec.heading = heading;
+    spec.verse = plan.verse;
+    spec.large = plan.volume <= 4;
+    spec.hue = (plan.unit * 47 + plan.volume * 23) % 360;
+    spec.quickStudy = !plan.pinyinLesson;
+    return spec;
+}
+
+PageResult makeLessonPages(const PackSources &sources, const QList<LessonPlan> &plans,
+                           const ReadingResult &readings, const QString &cacheDir,
+                           const QString &library, const QString &script)
+{
+    PageResult r;
+    QDir cache(cacheDir);
+    cache.mkpath(QStringLiteral("."));
+    QStringList keep;
+    for (const LessonPlan &plan : plans) {
+        const auto reading = readings.readings.constFind(plan.code);
+        if (reading == readings.readings.cend())
+            continue; // its reading failed and is reported there
+        QString heading;
+        for (const UnitSource &u : sources.volumes.value(plan.volume - 1).units)
+            if (u.number == plan.unit)
+                heading = u.theme.isEmpty() ? u.name : u.name + QStringLiteral(" · ") + u.theme;
+        const QString name = QStringLiteral("a") + plan.code + QStringLiteral(".swf");
+        const QString path = cache.filePath(name);
+        const qint64 before = QFileInfo(path).lastModified().toMSecsSinceEpoch();
+        if (!writeIfChanged(path, lessonPageMovie(pageSpec(plan, *reading, heading)))) {
+            r.failures << QStringLiteral("cannot write %1").arg(path);
+            continue;
+        }
+        if (QFileInfo(path).lastModified().toMSecsSinceEpoch() != before)
+            ++r.changed;
+        keep << name;
+        ++r.pages;
+    }
+    // Pages of lessons that are gone leave the library too.
+    for (const QString &old : cache.entryList({QStringLiteral("a*.swf")}, QDir::Files))
+        if (!keep.contains(old) && cache.remove(old))
+            ++r.changed;
+    if (r.changed == 0 && QFileInfo::exists(library))
+        return r;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"), {script, cacheDir, library});
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode()) {
+        r.failures << QStringLiteral("%1: %2").arg(script,
+                                                   QString::fromLocal8Bit(p.readAll()).trimmed());
+        QFile::remove(library); // made again next time
+    } else {
+        r.libraryMade = true;
+    }
+    return r;
+}
+
+} // namespace pack

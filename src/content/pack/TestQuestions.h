@@ -1,0 +1,98 @@
+#pragma once
+// Questions of the test banks and papers, made from a lesson's characters, words,
+// sentences and text so that every answer is right by construction: a blank is
+// cut out of a real line, a wrong reading is a reading the character does not
+// have, a wrong word does not contain the character, and so on.
+#include "content/pack/LessonPlans.h"
+
+#include <QSet>
+#include <random>
+
+namespace pack {
+
+struct Question
+{
+    int kind{0};
+    QString title;      // bt
+    QString titleSound; // topicsnd: a file of the sound folder, empty for none
+    QStringList items;  // item1 ... item12 (item11 and item12: picture place and file)
+    int points{-1};     // item13; -1 for none
+    // Graded units the points count for: blanks, pairs or one.
+    int units() const;
+    void setItem(int n, const QString &text); // n = 1 ... 12
+    QString item(int n) const { return items.value(n - 1); }
+};
+
+// What the questions of one lesson are made from.
+struct LessonMaterial
+{
+    const VolumeSource *volume{nullptr};
+    const LessonPlan *plan{nullptr};
+    QList<const CharacterSource *> characters;
+    QList<const WordSource *> words;
+    QString text;      // the text's lines run together
+    QStringList lines; // each line (passages after the title)
+    QList<QStringList> linePinyin;
+};
+
+// Everything the pack teaches, for wrong options.
+struct QuestionPool
+{
+    QList<const CharacterSource *> characters;
+    QHash<QString, QStringList> readingsByBase; // "ma" -> mā má mǎ mà ...
+    QHash<QString, QStringList> charactersByReading;
+    QStringList compoundWords;
+};
+
+QuestionPool questionPool(const PackSources &sources);
+LessonMaterial lessonMaterial(const VolumeSource &volume, const LessonPlan &plan);
+
+class QuestionMaker
+{
+public:
+    QuestionMaker(const QuestionPool &pool, quint32 seed) : m_pool(pool), m_rng(seed) {}
+
+    // Kind 1 (brackets), 13 (underlines) or 9 (pinyin line above): a line of the
+    // text with one or two new characters cut out. `pick` turns the choice.
+    std::optional<Question> fillIn(const LessonMaterial &m, int kind, int pick);
+    std::optional<Question> reading(const LessonMaterial &m, int pick);             // kind 2
+    std::optional<Question> newCharacters(const LessonMaterial &m, int pick);       // kind 3
+    std::optional<Question> wordWith(const LessonMaterial &m, int pick);            // kind 4
+    std::optional<Question> wordsInText(const LessonMaterial &m, int pick);         // kind 5
+    std::optional<Question> matchReadings(const LessonMaterial &m, int pick);       // kind 6
+    std::optional<Question> strikeOut(const LessonMaterial &m, int pick);           // kind 7
+    std::optional<Question> dictation(const LessonMaterial &m, int pick);           // kind 8
+    std::optional<Question> trueOrFalse(const LessonMaterial &m, int pick);         // kind 10
+    std::optional<Question> writeSentence(const LessonMaterial &m, int pick);       // kind 11
+    std::optional<Question> openWords(const LessonMaterial &m, int kind, int pick); // 15, 16
+    // Kind 2 on a passage: which title is the passage's.
+    std::optional<Question> passageTitle(const LessonMaterial &m, const QStringList &others);
+
+    // Makes a question of this kind of the bank (1 ... 11).
+    std::optional<Question> make(int kind, const LessonMaterial &m, int pick);
+
+private:
+    template <typename T> void shuffle(QList<T> &list)
+    {
+        std::shuffle(list.begin(), list.end(), m_rng);
+    }
+    const CharacterSource *pickCharacter(const LessonMaterial &m, int pick, bool inText);
+
+    const QuestionPool &m_pool;
+    std::mt19937 m_rng;
+};
+
+// The blank markers of the stems.
+inline const QString kBracket = QStringLiteral("（　　）");
+QString underline(const QString &answer);
+// The title of a kind and its tone-numbered reading (for the spoken titles).
+struct KindTitle
+{
+    QString title;
+    QString sound;  // a file name in the sound folder
+    QString speech; // tone-numbered
+};
+KindTitle kindTitle(int kind);
+QList<KindTitle> sectionTitles();
+
+} // namespace pack

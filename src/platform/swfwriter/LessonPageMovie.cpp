@@ -1,0 +1,464 @@
+#include "LessonPageMovie.h"
+
+#include "MovieParts.h"
+
+#include <QColor>
+#include <QHash>
+#include <cmath>
+
+namespace platform::swfwriter {
+namespace {
+
+constexpr double kW = 800, kH = 560;
+constexpr double kLeft = 64, kRight = 770;
+constexpr double kTitleTop = 30;
+constexpr double kBodyTopFirst = 118, kBodyTop = 42, kBodyBottom = 478;
+constexpr double kFooterY = 496;
+const Rgba kPaper{255, 252, 240};
+const Rgba kInk{40, 40, 40};
+const Rgba kNew{200, 30, 30};
+const Rgba kPinyin{70, 110, 160};
+
+const QString kClosing = QStringLiteral("，。！？、：；”’）》…");
+
+Rgba hueColor(int hue, int s, int v, int a = 255)
+{
+    const QColor c = QColor::fromHsv(hue % 360, s, v);
+    return {quint8(c.red()), quint8(c.green()), quint8(c.blue()), quint8(a)};
+}
+
+struct Metrics
+{
+    double size, cell, pinyin, row;
+};
+
+Metrics metricsFor(bool large)
+{
+    return large ? Metrics{30, 36, 16, 58} : Metrics{22, 26, 13, 43};
+}
+
+struct Cell
+{
+    PageGlyph glyph;
+    QPointF at; // top-left of the character box
+    double size{0};
+};
+
+struct Row
+{
+    int page{0};
+    QRectF rect;
+    int passage{0};
+    int weight{1}; // characters, for timing within the passage
+};
+
+struct Layout
+{
+    QList<QList<Cell>> pages{{}};
+    QList<Row> rows;
+    QList<std::pair<int, QPointF>> buttons; // page and place of each passage's button
+    QList<std::pair<int, QString>> authors; // title author (page 0)
+    QList<QRectF> cards;                    // pinyin letter cards on page 0
+};
+
+bool isClosing(const QString &s)
+{
+    return s.size() == 1 && kClosing.contains(s.at(0));
+}
+
+class Typesetter
+{
+public:
+    Typesetter(Layout &out, const Metrics &m) : m_out(out), m_m(m) {}
+
+    void title(const PagePassage &p)
+    {
+        const double size = m_m.size + 6, cell = size * 1.12;
+        const double width = cell * p.glyphs.size();
+        double x = (kW - width) / 2;
+        const double y = kTitleTop + m_m.pinyin;
+        for (const PageGlyph &g : p.glyphs) {
+            m_out.pages[0].append({g, QPointF(x + (cell - size) / 2, y), size});
+            x += cell;
+        }
+        const QRectF rect((kW - width) / 2 - 8, kTitleTop - 2, width + 16, size + m_m.pinyin + 8);
+        m_out.rows.append({0, rect, 0, int(p.glyphs.size())});
+        m_out.buttons.append({0, QPointF(rect.left() - 34, y + size / 2 - 12)});
+        if (!p.author.isEmpty())
+            m_out.authors.append({0, p.author});
+        m_y = kBodyTopFirst - (p.author.isEmpty() ? 14 : 0);
+    }
+
+    void passage(const PagePassage &p, int index, bool verse)
+    {
+        const int cols = int((kRight - kLeft) / m_m.cell);
+        QList<QList<PageGlyph>> lines{{}};
+        int col = verse ? 0 : 2; // a paragraph's first line is indented
+        for (const PageGlyph &g : p.glyphs) {
+            if (col >= cols && !isClosing(g.text)) {
+                lines.append(QList<PageGlyph>());
+                col = 0;
+            }
+            lines.last().append(g);
+            ++col;
+        }
+        bool first = true;
+        for (const QList<PageGlyph> &line : lines) {
+            if (m_y + m_m.row > kBodyBottom) {
+                m_out.pages.append(QList<Cell>());
+                m_y = kBodyTop;
+            }
+            const double indent = (first && !verse) ? 2 * m_m.cell : 0;
+            const double width = m_m.cell * line.size();
+            const double x0 = verse ? (kW - width) / 2 : kLeft + indent;
+            const int page = int(m_out.pages.size()) - 1;
+            const double top = m_y + m_m.pinyin;
+            for (qsizetype i = 0; i < line.size(); ++i)
+                m_out.pages[page].append(
+                    {line[i], QPointF(x0 + i * m_m.cell + (m_m.cell - m_m.size) / 2, top),
+                     m_m.size});
+            m_out.rows.append(
+                {page, QRectF(x0 - 4, m_y, width + 8, m_m.row - 4), index, int(line.size())});
+            if (first)
+                m_out.buttons.append(
+                    {page, QPointF(std::min(x0, kLeft) - 38, top + m_m.size / 2 - 11)});
+            first = false;
+            m_y += m_m.row;
+        }
+        m_y += verse ? 0 : m_m.row * 0.15;
+    }
+
+private:
+    Layout &m_out;
+    Metrics m_m;
+    double m_y{kBodyTopFirst};
+};
+
+// Letter cards of a pinyin lesson, in up to two rows.
+void layLetters(Layout &out, const LessonPageSpec &spec)
+{
+    const int n = int(spec.letters.size());
+    const int perRow = n > 4 ? (n + 1) / 2 : n;
+    const double w = 150, h = 150, gap = 24;
+    for (int i = 0; i < n; ++i) {
+        const int row = i / perRow, col = i % perRow;
+        const int inRow = std::min(perRow, n - row * perRow);
+        const double x0 = (kW - inRow * w - (inRow - 1) * gap) / 2;
+        const QRectF r(x0 + col * (w + gap), 130 + row * (h + gap), w, h);
+        out.cards.append(r);
+        out.rows.append({0, r.adjusted(-6, -6, 6, 6), i + 1, 1});
+    }
+}
+
+class PageMovie
+{
+public:
+    explicit PageMovie(const LessonPageSpec &spec)
+        : m_spec(spec), m_movie(QSizeF(kW, kH), kPageFrameRate, kPaper)
+    {
+        m_face = m_movie.defineFont(spec.face);
+        m_pinyinFace = m_movie.defineFont(spec.pinyinFace);
+        m_look.face = hueColor(spec.hue, 150, 215);
+        m_look.radius = 8;
+    }
+
+    QByteArray build(int *pageCount)
+    {
+        const Metrics m = metricsFor(m_spec.large);
+        Typesetter set(m_layout, m);
+        if (!m_spec.passages.isEmpty())
+            set.title(m_spec.passages.first());
+        if (!m_spec.letters.isEmpty())
+            layLetters(m_layout, m_spec);
+        else
+            for (qsizetype i = 1; i < m_spec.passages.size(); ++i)
+                set.passage(m_spec.passages[i], int(i), m_spec.verse);
+        const int pages = int(m_layout.pages.size());
+        if (pageCount)
+            *pageCount = pages;
+        m_animationEnd = animationFrames() + 1;
+        QList<int> sprites;
+        for (int p = 0; p < pages; ++p)
+            sprites << pageSprite(p, pages);
+        timeline(sprites);
+        return m_movie.toSwf();
+    }
+
+private:
+    int text(const QString &s, double size, Rgba color, int font, double width = 0)
+    {
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(s)
+                                .arg(size)
+                                .arg(color.r * 65536 + color.g * 256 + color.b)
+                                .arg(font)
+                                .arg(width);
+        if (const auto it = m_texts.find(key); it != m_texts.end())
+            return *it;
+        const double w = width > 0 ? width : size * 1.2;
+        const int id = defineCaption(m_movie, font, s, QRectF(-w / 2, 0, w, size * 1.35), size,
+                                     color, EditText::Center);
+        m_texts.insert(key, id);
+        return id;
+    }
+
+    int passageFrameOf(int passage) const
+    {
+        return passage < m_spec.passages.size() ? passageFrame(m_spec.passages[passage]) : 1;
+    }
+
+    int pageFrame(int page) const { return page == 0 ? 0 : m_animationEnd + page - 1; }
+
+    int animationFrames() const
+    {
+        double end = 0;
+        for (const PagePassage &p : m_spec.passages)
+            end = std::max(end, p.to);
+        return int(std::ceil(end * kPageFrameRate)) + 1;
+    }
+
+    int passageButton(int passage)
+    {
+        const PagePassage &p = m_spec.passages[passage];
+        Actions a;
+        a.gotoFrame(passageFrameOf(passage));
+        a.fscommand(QStringLiteral("lesson_play"), QStringLiteral("%1,%2").arg(p.start).arg(p.end));
+        const double d = 24;
+        const VectorPath disc = VectorPath::circle(QPointF(d / 2, d / 2), d / 2 - 1);
+        const auto face = [&](Rgba c) {
+            return m_movie.defineShape(Shape().add(disc, c, LineStyle{1.5, shade(c, 0.7)}));
+        };
+        Button b = Button::simple(face(m_look.face), face(shade(m_look.face, 1.3)),
+                                  face(shade(m_look.face, 0.8)), face(m_look.face), a);
+        VectorPath tri;
+        tri.contours.push_back({QPointF(9, 6),
+                                {{false, {}, QPointF(18, 12)},
+                                 {false, {}, QPointF(9, 18)},
+                                 {false, {}, QPointF(9, 6)}},
+                                true});
+        b.records.push_back({Button::Up | Button::Over | Button::Down,
+                             m_movie.defineShape(Shape().add(tri, Rgba{255, 255, 255})), 2,
+                             QTransform()});
+        return m_movie.defineButton(b);
+    }
+
+    int commandButton(const QString &caption, double w, const Actions &a)
+    {
+        const VectorPath outline = VectorPath::roundedRect(QRectF(0, 0, w, 34), m_look.radius);
+        const auto face = [&](Rgba c) {
+            return m_movie.defineShape(Shape().add(outline, c, LineStyle{2, shade(c, 0.7)}));
+        };
+        Button b = Button::simple(face(m_look.face), face(shade(m_look.face, 1.25)),
+                                  face(shade(m_look.face, 0.85)), face(m_look.face), a);
+        b.records.push_back({Button::Up | Button::Over | Button::Down,
+                             text(caption, 18, {255, 255, 255}, m_face, w), 2,
+                             QTransform::fromTranslate(w / 2, 6)});
+        return m_movie.defineButton(b);
+    }
+
+    int letterCard(int i)
+    {
+        const PageLetter &l = m_spec.letters[i];
+        const PagePassage &p = m_spec.passages.value(i + 1);
+        const QRectF r(0, 0, m_layout.cards[i].width(), m_layout.cards[i].height());
+        const Rgba base = hueColor(m_spec.hue + i * 40, 60, 250);
+        const auto face = [&](Rgba c) {
+            return m_movie.defineShape(
+                Shape().add(VectorPath::roundedRect(r, 16), c, LineStyle{3, m_look.face}));
+        };
+        Actions a;
+        a.gotoFrame(passageFrameOf(i + 1));
+        a.fscommand(QStringLiteral("lesson_play"), QStringLiteral("%1,%2").arg(p.start).arg(p.end));
+        Button b = Button::simple(face(base), face(shade(base, 1.2)), face(shade(base, 0.9)),
+                                  face(base), a);
+        const auto add = [&](int id, double x, double y) {
+            b.records.push_back({Button::Up | Button::Over | Button::Down, id,
+                                 int(b.records.size()) + 2, QTransform::fromTranslate(x, y)});
+        };
+        add(text(l.letter, 56, kNew, m_pinyinFace, r.width()), r.width() / 2, 12);
+        add(text(l.example, 20, kPinyin, m_pinyinFace, r.width()), r.width() / 2, 92);
+        add(text(l.character, 24, kInk, m_face, r.width()), r.width() / 2, 114);
+        return m_movie.defineButton(b);
+    }
+
+    int pageSprite(int page, int pages)
+    {
+        Timeline t;
+        int depth = 1;
+        const auto put = [&](int id, double x, double y) {
+            t.place(depth++, id, QTransform::fromTranslate(x, y));
+        };
+        for (const Cell &c : m_layout.pages[page]) {
+            const PageGlyph &g = c.glyph;
+            const double cx = c.at.x() + c.size / 2;
+            put(text(g.text, c.size, g.marked ? kNew : kInk, m_face), cx, c.at.y());
+            if (!g.pinyin.isEmpty() && (m_spec.large || g.marked))
+                put(text(g.pinyin, m_spec.large ? 13 : 11, g.marked ? kNew : kPinyin, m_pinyinFace,
+                         c.size * 2),
+                    cx, c.at.y() - (m_spec.large ? 17 : 14));
+        }
+        if (page == 0)
+            for (const auto &[p, author] : m_layout.authors)
+                put(text(author, 16, {110, 90, 70}, m_face, 300), kW / 2, 96);
+        for (qsizetype i = 0; i < m_layout.cards.size() && page == 0; ++i)
+            put(letterCard(int(i)), m_layout.cards[i].x(), m_layout.cards[i].y());
+        for (qsizetype i = 0; i < m_layout.buttons.size(); ++i)
+            if (m_layout.buttons[i].first == page && i < m_spec.passages.size() &&
+                m_spec.letters.isEmpty())
+                put(passageButton(int(i)), m_layout.buttons[i].second.x(),
+                    m_layout.buttons[i].second.y());
+        footer(t, depth, page, pages);
+        return m_movie.defineSprite(t);
+    }
+
+    void footer(Timeline &t, int &depth, int page, int pages)
+    {
+        const auto put = [&](int id, double x, double y) {
+            t.place(depth++, id, QTransform::fromTranslate(x, y));
+        };
+        double x = kW - 24;
+        const auto button = [&](const QString &caption, double w, const Actions &a) {
+            x -= w;
+            put(commandButton(caption, w, a), x, kFooterY);
+            x -= 8;
+        };
+        if (m_spec.quickStudy)
+            button(m_spec.texts.quickStudy, 96, Actions().fscommand(QStringLiteral("btnzcsj")));
+        button(m_spec.texts.stop, 64,
+               Actions().fscommand(QStringLiteral("read_lx"), QStringLiteral("false")));
+        button(m_spec.texts.read, 64,
+               Actions().fscommand(QStringLiteral("read_lx"), QStringLiteral("true")));
+        if (pages > 1) {
+            x -= 8;
+            if (page + 1 < pages)
+                button(m_spec.texts.next, 70,
+                       Actions()
+                           .gotoFrame(pageFrame(page + 1))
+                           .fscommand(QStringLiteral("lesson_page")));
+            put(text(QStringLiteral("%1/%2").arg(page + 1).arg(pages), 16, kInk, m_pinyinFace, 44),
+                x - 22, kFooterY + 8);
+            x -= 52;
+            if (page > 0)
+                button(m_spec.texts.previous, 70,
+                       Actions()
+                           .gotoFrame(pageFrame(page - 1))
+                           .fscommand(QStringLiteral("lesson_page")));
+        }
+        if (m_spec.newCharacters.isEmpty())
+            return;
+        put(text(m_spec.texts.newCharacters, 18, kInk, m_face, 60), 54, kFooterY + 6);
+        double cx = 96;
+        for (const QString &c : m_spec.newCharacters) {
+            if (cx > x - 12)
+                break;
+            put(text(c, 20, kNew, m_face), cx, kFooterY + 5);
+            cx += 22;
+        }
+    }
+
+    int background()
+    {
+        const Rgba border = hueColor(m_spec.hue, 120, 220);
+        const Rgba band = hueColor(m_spec.hue, 25, 252);
+        Shape s;
+        s.add(VectorPath::roundedRect(QRectF(10, 10, kW - 20, kH - 20), 18), kPaper,
+              LineStyle{6, border});
+        s.add(VectorPath::rectangle(QRectF(16, kFooterY - 8, kW - 32, 50)), band);
+        // Small flowers of five petals in the corners.
+        const Rgba petal = hueColor(m_spec.hue + 20, 90, 245);
+        for (const QPointF c : {QPointF(34, 34), QPointF(kW - 34, 34)}) {
+            for (int k = 0; k < 5; ++k) {
+                const double a = k * 2 * M_PI / 5;
+                s.add(VectorPath::circle(c + QPointF(9 * std::cos(a), 9 * std::sin(a)), 6), petal);
+            }
+            s.add(VectorPath::circle(c, 5), Rgba{255, 210, 60});
+        }
+        return m_movie.defineShape(s);
+    }
+
+    void timeline(const QList<int> &sprites)
+    {
+        Timeline &root = m_movie.root();
+        const int highlight = m_movie.defineShape(Shape().add(
+            VectorPath::roundedRect(QRectF(0, 0, 100, 100), 8), hueColor(55, 90, 255, 200)));
+        const QTransform hidden = QTransform::fromTranslate(-2000, -2000);
+        root.place(1, background());
+        if (!m_spec.heading.isEmpty())
+            root.place(2, text(m_spec.heading, 14, {120, 100, 80}, m_face, 400),
+                       QTransform::fromTranslate(256, 16));
+        root.place(3, highlight, hidden);
+        root.place(4, sprites[0]);
+        root.actions(Actions().stop()).showFrame();
+        // The reading: each line of a passage lit for its share of the passage's time.
+        struct Span
+        {
+            int frame;
+            int row;
+        };
+        QList<Span> spans;
+        for (int r = 0; r < m_layout.rows.size(); ++r) {
+            const Row &row = m_layout.rows[r];
+            const PagePassage &p = m_spec.passages.value(row.passage);
+            int before = 0, total = 0;
+            for (int k = 0; k < m_layout.rows.size(); ++k) {
+                if (m_layout.rows[k].passage != row.passage)
+                    continue;
+                total += m_layout.rows[k].weight;
+                if (k < r)
+                    before += m_layout.rows[k].weight;
+            }
+            const double at = p.from + (p.to - p.from) * before / std::max(1, total);
+            spans.append({1 + int(at * kPageFrameRate), r});
+        }
+        int page = 0, lit = -1;
+        for (int f = 1; f < m_animationEnd; ++f) {
+            int row = lit;
+            for (const Span &s : spans)
+                if (s.frame <= f)
+                    row = s.row;
+            if (row != lit && row >= 0) {
+                const Row &r = m_layout.rows[row];
+                if (r.page != page) {
+                    root.remove(4).place(4, sprites[r.page]);
+                    page = r.page;
+                }
+                QTransform m;
+                m.translate(r.rect.x(), r.rect.y());
+                m.scale(r.rect.width() / 100, r.rect.height() / 100);
+                root.move(3, m);
+                lit = row;
+            }
+            if (f + 1 == m_animationEnd)
+                root.actions(Actions().gotoFrame(0));
+            root.showFrame();
+        }
+        // One still frame for every further page.
+        for (int p = 1; p < sprites.size(); ++p) {
+            root.move(3, hidden);
+            root.remove(4).place(4, sprites[p]);
+            root.actions(Actions().stop()).showFrame();
+        }
+    }
+
+    const LessonPageSpec &m_spec;
+    MovieWriter m_movie;
+    Layout m_layout;
+    ButtonLook m_look;
+    int m_face{0}, m_pinyinFace{0};
+    int m_animationEnd{1};
+    QHash<QString, int> m_texts;
+};
+
+} // namespace
+
+int passageFrame(const PagePassage &p)
+{
+    return 1 + int(p.from * kPageFrameRate);
+}
+
+QByteArray lessonPageMovie(const LessonPageSpec &spec, int *pages)
+{
+    return PageMovie(spec).build(pages);
+}
+
+} // namespace platform::swfwriter

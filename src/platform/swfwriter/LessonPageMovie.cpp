@@ -34,7 +34,7 @@ struct Metrics
 
 Metrics metricsFor(bool large)
 {
-    return large ? Metrics{30, 36, 16, 58} : Metrics{22, 26, 13, 43};
+    return large ? Metrics{30, 40, 16, 58} : Metrics{22, 26, 13, 43};
 }
 
 struct Cell
@@ -60,6 +60,14 @@ struct Layout
     QList<std::pair<int, QString>> authors; // title author (page 0)
     QList<QRectF> cards;                    // pinyin letter cards on page 0
 };
+
+// The buttons live in the page sprites; their frame jumps move the root timeline.
+Actions rootGoto(int frame)
+{
+    Actions a;
+    a.setTarget(QStringLiteral("/")).gotoFrame(frame).setTarget(QString());
+    return a;
+}
 
 bool isClosing(const QString &s)
 {
@@ -220,8 +228,7 @@ private:
     int passageButton(int passage)
     {
         const PagePassage &p = m_spec.passages[passage];
-        Actions a;
-        a.gotoFrame(passageFrameOf(passage));
+        Actions a = rootGoto(passageFrameOf(passage));
         a.fscommand(QStringLiteral("lesson_play"), QStringLiteral("%1,%2").arg(p.start).arg(p.end));
         const double d = 24;
         const VectorPath disc = VectorPath::circle(QPointF(d / 2, d / 2), d / 2 - 1);
@@ -266,8 +273,7 @@ private:
             return m_movie.defineShape(
                 Shape().add(VectorPath::roundedRect(r, 16), c, LineStyle{3, m_look.face}));
         };
-        Actions a;
-        a.gotoFrame(passageFrameOf(i + 1));
+        Actions a = rootGoto(passageFrameOf(i + 1));
         a.fscommand(QStringLiteral("lesson_play"), QStringLiteral("%1,%2").arg(p.start).arg(p.end));
         Button b = Button::simple(face(base), face(shade(base, 1.2)), face(shade(base, 0.9)),
                                   face(base), a);
@@ -292,8 +298,9 @@ private:
             const PageGlyph &g = c.glyph;
             const double cx = c.at.x() + c.size / 2;
             put(text(g.text, c.size, g.marked ? kNew : kInk, m_face), cx, c.at.y());
-            if (!g.pinyin.isEmpty() && (m_spec.large || g.marked))
-                put(text(g.pinyin, m_spec.large ? 13 : 11, g.marked ? kNew : kPinyin, m_pinyinFace,
+            const bool syllable = !g.pinyin.isEmpty() && g.pinyin != g.text;
+            if (syllable && (m_spec.large || g.marked))
+                put(text(g.pinyin, m_spec.large ? 12 : 11, g.marked ? kNew : kPinyin, m_pinyinFace,
                          c.size * 2),
                     cx, c.at.y() - (m_spec.large ? 17 : 14));
         }
@@ -329,20 +336,24 @@ private:
         button(m_spec.texts.read, 64,
                Actions().fscommand(QStringLiteral("read_lx"), QStringLiteral("true")));
         if (pages > 1) {
+            // The page buttons keep their places on every page; the first page has
+            // no previous one, the last no next one.
             x -= 8;
             if (page + 1 < pages)
-                button(m_spec.texts.next, 70,
-                       Actions()
-                           .gotoFrame(pageFrame(page + 1))
-                           .fscommand(QStringLiteral("lesson_page")));
+                put(commandButton(
+                        m_spec.texts.next, 70,
+                        rootGoto(pageFrame(page + 1)).fscommand(QStringLiteral("lesson_page"))),
+                    x - 70, kFooterY);
+            x -= 78;
             put(text(QStringLiteral("%1/%2").arg(page + 1).arg(pages), 16, kInk, m_pinyinFace, 44),
                 x - 22, kFooterY + 8);
             x -= 52;
             if (page > 0)
-                button(m_spec.texts.previous, 70,
-                       Actions()
-                           .gotoFrame(pageFrame(page - 1))
-                           .fscommand(QStringLiteral("lesson_page")));
+                put(commandButton(
+                        m_spec.texts.previous, 70,
+                        rootGoto(pageFrame(page - 1)).fscommand(QStringLiteral("lesson_page"))),
+                    x - 70, kFooterY);
+            x -= 78;
         }
         if (m_spec.newCharacters.isEmpty())
             return;

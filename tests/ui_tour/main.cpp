@@ -75,6 +75,16 @@ void answerQuiz(Tfrm_jinfanci_study *quiz)
     }
 }
 
+// Opens the lesson page of a lesson and stops its reading at the start.
+void lessonPage(MainWindowHarness &h, const QList<int> &lesson)
+{
+    if (!h.select(lesson))
+        return;
+    h.main().TBlessonClick(h.main().TBlesson);
+    h.main().Flashbg->gotoFrame(0);
+    h.main().Flashbg->stop();
+}
+
 // The views in the order a visitor meets them. Each mode adds its own rows.
 const View views[] = {
     {"start", [](MainWindowHarness &) {}},
@@ -222,6 +232,10 @@ const View views[] = {
          c->Timer1->stop();
          game->flashword->hide();
      }},
+    // Lesson pages of a first-grade, a third-grade and a sixth-grade lesson.
+    {"TBlesson-volume1", [](MainWindowHarness &h) { lessonPage(h, {0, 0, 1, 0}); }},
+    {"TBlesson-volume5", [](MainWindowHarness &h) { lessonPage(h, {0, 4, 0, 1}); }},
+    {"TBlesson-volume11", [](MainWindowHarness &h) { lessonPage(h, {0, 10, 1, 0}); }},
 };
 
 QString dataRoot(const QStringList &args, QTemporaryDir &sample)

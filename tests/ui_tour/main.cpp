@@ -233,9 +233,18 @@ const View views[] = {
          game->flashword->hide();
      }},
     // Lesson pages of a first-grade, a third-grade and a sixth-grade lesson.
-    {"TBlesson-volume1", [](MainWindowHarness &h) { lessonPage(h, {0, 0, 1, 0}); }},
-    {"TBlesson-volume5", [](MainWindowHarness &h) { lessonPage(h, {0, 4, 0, 1}); }},
-    {"TBlesson-volume11", [](MainWindowHarness &h) { lessonPage(h, {0, 10, 1, 0}); }},
+    {"TBlesson-volume1",
+     [](MainWindowHarness &h) {
+         lessonPage(h, {0, 0, 1, 0});
+     }},
+    {"TBlesson-volume5",
+     [](MainWindowHarness &h) {
+         lessonPage(h, {0, 4, 0, 1});
+     }},
+    {"TBlesson-volume11",
+     [](MainWindowHarness &h) {
+         lessonPage(h, {0, 10, 1, 0});
+     }},
 };
 
 QString dataRoot(const QStringList &args, QTemporaryDir &sample)

@@ -1,9 +1,9 @@
 // swf-info and swf-render: look into a movie and run it headless.
 #include "Verbs.h"
 
-#include "platform/swf/SwfSummary.h"
 #include "platform/swf/SwfPlayer.h"
 #include "platform/swf/SwfRender.h"
+#include "platform/swf/SwfSummary.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,12 +42,15 @@ int swfRender(VerbContext &ctx)
 {
     QString file, out;
     int frames = 1;
+    int playFrom = -1; // like the program's "go to frame N and play"
     QSize size;
     for (qsizetype i = 0; i < ctx.args.size(); ++i) {
         const QString &a = ctx.args[i];
         const bool hasValue = i + 1 < ctx.args.size();
         if (a == QLatin1String("--frames") && hasValue) {
             frames = ctx.args[++i].toInt();
+        } else if (a == QLatin1String("--play-from") && hasValue) {
+            playFrom = ctx.args[++i].toInt();
         } else if (a == QLatin1String("--out") && hasValue) {
             out = ctx.args[++i];
         } else if (a == QLatin1String("--size") && hasValue) {
@@ -73,6 +76,10 @@ int swfRender(VerbContext &ctx)
     Player player(movie);
     player.traceSink = [&ctx](const QString &line) { ctx.out << line << Qt::endl; };
     player.start();
+    if (playFrom >= 0) {
+        player.gotoFrame(player.root(), playFrom, true);
+        player.runQueue();
+    }
     for (int i = 1; i < frames; ++i)
         player.advance();
     if (!size.isValid())
@@ -92,6 +99,7 @@ int swfRender(VerbContext &ctx)
 }
 
 const Verb info("swf-info", "FILE", swfInfo);
-const Verb render("swf-render", "FILE --frames N --out PNG [--size WxH]", swfRender);
+const Verb render("swf-render", "FILE --frames N --out PNG [--size WxH] [--play-from FRAME]",
+                  swfRender);
 
 } // namespace

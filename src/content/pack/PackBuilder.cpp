@@ -77,6 +77,10 @@ void writeFiles(const BuildOptions &o, const PackSources &sources, BuildReport &
     put(QStringLiteral("systxt/zcxx.swf"), platform::swfwriter::wordStudyMovie());
     put(QStringLiteral("sndsoft/right.wav"), chimeWav());
     put(QStringLiteral("systxt/localize.cn.ini"), QByteArray(kLocalize));
+    // The place of the audio library of older data folders; this program plays
+    // sound with its own engine and only keeps the file for folder checks.
+    put(QStringLiteral("systxt/snd.txt"),
+        QByteArray("Kelvano plays its recordings with its own audio engine.\n"));
     // The product's page, opened by the program's web button.
     const QString page = QDir(o.sources).filePath(QStringLiteral("web/index.html"));
     if (const QByteArray html = readAll(page); html.isEmpty())
@@ -152,6 +156,7 @@ BuildReport buildPack(const BuildOptions &o, QTextStream &log)
     const TestPlan tests = testPlan(sources, plans, out.filePath(QStringLiteral("sound")));
     report.tests = tests.figures;
     report.errors << tests.errors << writeTestPlan(tests, o.output);
+    report.checks.warnings << tests.warnings;
     log << "pack: test banks and papers written" << Qt::endl;
     QList<SoundJob> jobs = recordingJobs(sources, out.filePath(QStringLiteral("sound")));
     jobs << tests.titleSounds;

@@ -59,6 +59,7 @@ public:
                     lessons << &p;
             if (lessons.isEmpty())
                 continue;
+            m_complete = v.texts.size() >= lessons.size();
             bank(v, lessons);
             const int half = std::max(1, int(v.units.size()) / 2);
             QList<const LessonPlan *> firstHalf;
@@ -139,13 +140,13 @@ private:
                 }
             }
             if (!used.count(kind))
-                m_out.errors << QStringLiteral("%1: no lesson could ask a question of kind %2")
+                shortfalls() << QStringLiteral("%1: no lesson could ask a question of kind %2")
                                     .arg(file.path)
                                     .arg(kind);
         }
         for (int idx = 0; idx < lessons.size(); ++idx) {
             if (perLesson[idx].size() < 4)
-                m_out.errors << QStringLiteral("%1: lesson %2 has only %3 questions")
+                shortfalls() << QStringLiteral("%1: lesson %2 has only %3 questions")
                                     .arg(file.path, lessons[idx]->code)
                                     .arg(perLesson[idx].size());
             for (int n = 0; n < perLesson[idx].size(); ++n) {
@@ -234,7 +235,7 @@ private:
             ++m_out.figures.paperKinds[qs[i].kind];
         }
         if (kinds.size() != 16)
-            m_out.errors << file.path + QStringLiteral(": does not use all sixteen kinds");
+            shortfalls() << file.path + QStringLiteral(": does not use all sixteen kinds");
         ++m_out.figures.papers;
         m_out.files << file;
     }
@@ -344,8 +345,12 @@ private:
         return rest == 0;
     }
 
+    // A shortfall is an error in a volume whose lessons all have texts.
+    QStringList &shortfalls() { return m_complete ? m_out.errors : m_out.warnings; }
+
     const PackSources &m_sources;
     const QList<LessonPlan> &m_plans;
+    bool m_complete{true};
     TestPlan &m_out;
     QuestionPool m_pool;
     QSet<QString> m_spoken;

@@ -31,6 +31,8 @@ struct TestPlan
     QList<SoundJob> titleSounds;                // under the sound folder
     TestFigures figures;
     QStringList errors;
+    // What a volume still lacks while some of its lessons have no text yet.
+    QStringList warnings;
 };
 
 // The element name of question n of a lesson: the lesson key c<unit>s<lesson>

@@ -10,7 +10,7 @@ namespace platform::swfwriter {
 namespace {
 
 constexpr double kW = 800, kH = 560;
-constexpr double kLeft = 64, kRight = 770;
+constexpr double kLeft = 64, kRight = 756;
 constexpr double kTitleTop = 30;
 constexpr double kBodyTopFirst = 118, kBodyTop = 42, kBodyBottom = 478;
 constexpr double kFooterY = 496;
@@ -101,7 +101,11 @@ public:
     {
         const int cols = int((kRight - kLeft) / m_m.cell);
         QList<QList<PageGlyph>> lines{{}};
-        int col = verse ? 0 : 2; // a paragraph's first line is indented
+        // A paragraph's first line is indented; a letter's greeting is not.
+        const bool greeting = p.glyphs.size() <= 14 && !p.glyphs.isEmpty() &&
+                              p.glyphs.last().text == QStringLiteral("：");
+        const bool indent = !verse && !greeting;
+        int col = indent ? 2 : 0;
         for (const PageGlyph &g : p.glyphs) {
             if (col >= cols && !isClosing(g.text)) {
                 lines.append(QList<PageGlyph>());
@@ -116,9 +120,9 @@ public:
                 m_out.pages.append(QList<Cell>());
                 m_y = kBodyTop;
             }
-            const double indent = (first && !verse) ? 2 * m_m.cell : 0;
+            const double shift = (first && indent) ? 2 * m_m.cell : 0;
             const double width = m_m.cell * line.size();
-            const double x0 = verse ? (kW - width) / 2 : kLeft + indent;
+            const double x0 = verse ? (kW - width) / 2 : kLeft + shift;
             const int page = int(m_out.pages.size()) - 1;
             const double top = m_y + m_m.pinyin;
             for (qsizetype i = 0; i < line.size(); ++i)

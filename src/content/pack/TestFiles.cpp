@@ -37,6 +37,14 @@ struct Picture
 constexpr Picture kPictures[] = {{"ri", u"日"},  {"yue", u"月"},  {"shan", u"山"}, {"yu", u"鱼"},
                                  {"hua", u"花"}, {"niao", u"鸟"}, {"shu", u"树"},  {"shui", u"水"}};
 
+QString lessonTitle(const LessonPlan &p)
+{
+    QString title;
+    for (const Glyph &g : p.passages.value(0).glyphs)
+        title += g.text;
+    return title;
+}
+
 QString pictureFile(const char *name)
 {
     return QStringLiteral("pic_%1.png").arg(QString::fromLatin1(name));
@@ -312,7 +320,7 @@ private:
         QStringList others;
         for (const LessonPlan &p : m_plans)
             if (p.volume == v.number && !p.pinyinLesson && &p != chosen)
-                others << p.title.section(QChar(0x3000), -1);
+                others << lessonTitle(p);
         if (auto q = maker.passageTitle(m, others)) {
             titled(*q, kindTitle(2), v.number);
             qs << *q;

@@ -68,6 +68,15 @@ Spot findInLines(const LessonMaterial &m, const QString &c)
     return {};
 }
 
+// 《title》 of the lesson, so that a question read in a paper names its lesson.
+QString lessonName(const LessonMaterial &m)
+{
+    QString title;
+    for (const Glyph &g : m.plan->passages.value(0).glyphs)
+        title += g.text;
+    return QStringLiteral("《") + title + QStringLiteral("》");
+}
+
 QString letters(int n)
 {
     return QString(QChar(u'A' + n));
@@ -286,7 +295,8 @@ std::optional<Question> QuestionMaker::reading(const LessonMaterial &m, int pick
     shuffle(options);
     Question q;
     q.kind = 2;
-    q.setItem(1, quoted(c->character) + QStringLiteral("字在这一课里怎么读？"));
+    q.setItem(1, quoted(c->character) + QStringLiteral("字在") + lessonName(m) +
+                     QStringLiteral("里怎么读？"));
     for (int i = 0; i < 4; ++i)
         q.setItem(2 + i, options[i]);
     q.setItem(6, letters(int(options.indexOf(c->readings[0]))));
@@ -313,7 +323,8 @@ std::optional<Question> QuestionMaker::newCharacters(const LessonMaterial &m, in
     shuffle(options);
     Question q;
     q.kind = 3;
-    q.setItem(1, QStringLiteral("下面哪些字是这一课要学的生字？（可以选几个）"));
+    q.setItem(1, QStringLiteral("下面哪些字是") + lessonName(m) +
+                     QStringLiteral("要学的生字？（可以选几个）"));
     QString answer;
     for (int i = 0; i < options.size(); ++i) {
         q.setItem(2 + i, options[i]);
@@ -378,7 +389,8 @@ std::optional<Question> QuestionMaker::wordsInText(const LessonMaterial &m, int 
     shuffle(options);
     Question q;
     q.kind = 5;
-    q.setItem(1, QStringLiteral("哪些词语在课文里出现过？（可以选几个）"));
+    q.setItem(1, QStringLiteral("哪些词语在") + lessonName(m) +
+                     QStringLiteral("里出现过？（可以选几个）"));
     QString answer;
     for (int i = 0; i < options.size(); ++i) {
         q.setItem(2 + i, options[i]);
@@ -409,8 +421,10 @@ std::optional<Question> QuestionMaker::matchReadings(const LessonMaterial &m, in
     for (int tries = 0; tries < 20; ++tries) {
         shuffle(order);
         QString answer;
-        for (int i = 0; i < 3; ++i)
-            answer += QString::number(2 * i + 1) + QString::number(2 * order.indexOf(i) + 2);
+        for (int i = 0; i < 3; ++i) {
+            const int l = 2 * i + 1, r = 2 * int(order.indexOf(i)) + 2;
+            answer += QString::number(std::min(l, r)) + QString::number(std::max(l, r));
+        }
         bool clean = true;
         for (int l = 1; l <= 5 && clean; l += 2)
             for (int r = 2; r <= 6 && clean; r += 2) {
@@ -496,6 +510,7 @@ std::optional<Question> QuestionMaker::trueOrFalse(const LessonMaterial &m, int 
     q.kind = 10;
     QStringList lines;
     const QStringList marks{QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③")};
+    QStringList usedClauses;
     for (int i = 0; i < m.characters.size() && lines.size() < 2; ++i) {
         const CharacterSource *c = m.characters[(pick + i * 2) % m.characters.size()];
         const Spot spot = findInLines(m, c->character);
@@ -503,8 +518,9 @@ std::optional<Question> QuestionMaker::trueOrFalse(const LessonMaterial &m, int 
             continue;
         qsizetype offset = 0;
         QString clause = clauseAround(m.lines[spot.line], spot.at, &offset);
-        if (clause.size() < 4)
+        if (clause.size() < 4 || usedClauses.contains(clause))
             continue;
+        usedClauses << clause;
         const bool truth = (m_rng() % 2) == 0;
         if (!truth) {
             // Another character in the new one's place, one the sentence does not hold there.

@@ -12,11 +12,13 @@ namespace {
 
 TEST(BankElement, NoLessonKeyFindsAnotherLessonsQuestions)
 {
-    const QList<std::pair<int, int>> lessons{{2, 1}, {2, 10}, {2, 11}, {12, 1}, {1, 2}, {1, 12}};
+    // Units have fewer than ten lessons (c2s1 is inside any name of lesson 10, and
+    // the build reports such a unit); question numbers run past ten.
+    const QList<std::pair<int, int>> lessons{{2, 1}, {2, 2}, {1, 1}, {11, 1}, {1, 2}, {12, 1}};
     for (const auto &[unit, lesson] : lessons) {
         const QString key = QStringLiteral("c%1s%2").arg(unit).arg(lesson);
         for (const auto &[u, l] : lessons)
-            for (int n : {1, 2, 10})
+            for (int n : {1, 2, 10, 12})
                 EXPECT_EQ(bankElement(u, l, n).contains(key), u == unit && l == lesson)
                     << key.toStdString() << " in " << bankElement(u, l, n).toStdString();
     }

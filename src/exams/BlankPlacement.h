@@ -1,0 +1,37 @@
+#pragma once
+// Where the blank fields of kinds 1, 9, 10, 13, 15 and 16 lie over their stem.
+// Nothing is measured: every character of the stem is a square cell, and a row
+// holds r cells, r being the length of the stem's longest line.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+struct BlankScan
+{
+    // p_1 .. p_4: for a bracket blank the 1-based index of its "（" (the 0-based
+    // index of the cell after it), for an underline blank the 0-based index of its
+    // first "＿"; a missing blank repeats the last position found.
+    std::array<int, 4> p{};
+    int count{0}; // blanks that exist (a position differing from the one before)
+    // 1-based indices of every line feed of the stem, in order.
+    QList<int> lineFeeds;
+};
+
+struct BlankCell
+{
+    int row{0};
+    int column{0};
+    bool operator==(const BlankCell &) const = default;
+};
+
+// The bracket blanks "（　　" of a stem.
+BlankScan scanBracketBlanks(const QString &stem);
+// The underline blanks "＿＿" of a stem; after a blank the search resumes as many
+// characters further on as that blank's answer has (answers 1 to 4).
+BlankScan scanUnderlineBlanks(const QString &stem, const QStringList &answers);
+// The length in characters of the stem's longest line (at least 1).
+int rowCells(const QString &stem);
+
+// Row and column of each existing blank for a question kind.
+QList<BlankCell> placeBlanks(int kind, const BlankScan &scan, int r);

@@ -1,0 +1,93 @@
+// Kinds 1, 9, 10, 13, 15 and 16: fields or true/false lists laid over the stem.
+#include "exams/PaperBuilder.h"
+#include "exams/PaperWidgets.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+const QColor green(0x00, 0x80, 0x00);
+const QColor red(0xFF, 0x00, 0x00);
+
+QLineEdit *blankField(const QFont &font, QWidget *paper)
+{
+    auto *field = new QLineEdit(paper);
+    field->setFont(font);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFrame(false);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #FF0000;"
+                                        " border: none; border-bottom: 1px solid #FF0000;"
+                                        " padding: 0px; }"));
+    return field;
+}
+
+QComboBox *markList(const QFont &font, QWidget *paper)
+{
+    auto *list = new QComboBox(paper);
+    list->setFont(font);
+    list->addItems({QStringLiteral("×"), QStringLiteral("√")});
+    list->setCurrentIndex(-1);
+    setTextColour(list, green);
+    return list;
+}
+
+} // namespace
+
+int PaperBuilder::buildBlanks(const TestQuestion &q, BuiltQuestion &b, int y)
+{
+    const Header h = header(q, b, y, W() - 50);
+    auto *stem = new StemLabel(q.item[1], textFont(), m_ctx.paper);
+    stem->setObjectName(QStringLiteral("lbl_pnl%1").arg(b.control));
+    b.stem = stem;
+    placeStem(q, b, h);
+
+    const bool underline = q.kind == 13 || q.kind == 16;
+    const QStringList answers{q.item[2], q.item[3], q.item[4], q.item[5]};
+    const BlankScan scan =
+        underline ? scanUnderlineBlanks(q.item[1], answers) : scanBracketBlanks(q.item[1]);
+    b.cells = placeBlanks(q.kind, scan, rowCells(q.item[1]));
+    const int c = stem->cell();
+    const bool open = q.kind == 15 || q.kind == 16;
+    const QFont inputFont = font(m_ctx.fonts.input);
+
+    for (int k = 0; k < 4; ++k) {
+        const QString &expected = answers[k];
+        const int cells = int(expected.size()) + (underline ? 0 : 1);
+        GradableItem item;
+        item.question = b.control;
+        item.expected = expected;
+        item.shown = k < scan.count;
+        QWidget *control = nullptr;
+        if (q.kind == 10) {
+            item.type = ItemType::TrueFalse;
+            control = markList(inputFont, m_ctx.paper);
+        } else {
+            item.type = open ? ItemType::OpenBlank : ItemType::Blank;
+            item.exact = lesson();
+            control = blankField(inputFont, m_ctx.paper);
+        }
+        control->setObjectName(QStringLiteral("txt%1_%2").arg(b.control).arg(k + 1));
+        if (item.shown) {
+            const BlankCell cell = b.cells[k];
+            const int top = q.kind == 9 ? stem->y() + c + 2 : stem->y() + c * cell.row;
+            control->setGeometry(stem->x() + c * cell.column, top, c * std::max(cells, 1), c);
+            item.state = open ? answer::Verify : answer::Wrong;
+            item.points = open ? 0 : q.pointValue();
+            ++markCount;
+        }
+        control->setVisible(item.shown);
+        item.rect = control->geometry();
+        const qsizetype index = addItem(item);
+        b.blanks[size_t(k)] = control;
+        if (auto *list = qobject_cast<QComboBox *>(control)) {
+            connect(list, &QComboBox::currentIndexChanged, this,
+                    [this, index, list] { chooseMark(items[index], list->currentText()); });
+        } else if (!open) {
+            auto *field = static_cast<QLineEdit *>(control);
+            connect(field, &QLineEdit::textChanged, this,
+                    [this, index](const QString &text) { typeAnswer(items[index], text); });
+        }
+    }
+    return nextCursor(b, stem->y() + stem->height());
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The small controls a paper is made of: clickable labels (titles, matching
+// items, strike-out words), the stem drawn in square cells, the matching panel
+// with its lines, the question pictures.
+#include <QLabel>
+#include <QLine>
+#include <QList>
+#include <QWidget>
+
+// A label that reports clicks; optionally red while the mouse is over it.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString &text, QWidget *parent);
+    void setHoverColours(const QColor &normal, const QColor &hover);
+    void setTextColour(const QColor &colour);
+
+public slots:
+    void click() { emit clicked(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QColor m_normal, m_hover;
+};
+
+// A stem: its own line breaks only, every character in a square cell of the
+// font's pixel height, so that the blank fields lie on their markers.
+class StemLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    StemLabel(const QString &text, const QFont &font, QWidget *parent);
+    int cell() const { return m_cell; }
+    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStringList m_lines;
+    int m_cell;
+};
+
+// The matching panel of kind 6: transparent, the lines drawn on it.
+class MatchingPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MatchingPanel(QWidget *parent);
+    void addLine(const QLine &line);
+    // "重新连线": the lines erased.
+    void clearLines();
+    const QList<QLine> &lines() const { return m_lines; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<QLine> m_lines;
+};
+
+// The pixel height of a font given in points, as the test-paper sizes are.
+int pixelsOf(int pointSize);
+// A label sized to its text on one line.
+QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent);
+// A question picture at its natural size, or an empty 105 × 105 box when the file
+// cannot be read.
+QLabel *pictureLabel(const QString &path, QWidget *parent);
+// Text colour of a widget through its palette.
+void setTextColour(QWidget *w, const QColor &colour);

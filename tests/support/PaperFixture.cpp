@@ -1,0 +1,191 @@
+#include "support/PaperFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+CharacterRecord question(const QString &element, int kind,
+                         std::initializer_list<std::pair<const char *, QString>> attributes)
+{
+    CharacterRecord r{element, {{QStringLiteral("ty"), QString::number(kind)}}};
+    for (const auto &[name, value] : attributes)
+        r.attributes.append({QString::fromLatin1(name), value});
+    return r;
+}
+
+QString writePaper(const QString &path, const QList<CharacterRecord> &questions)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeTestFile(path, questions);
+    return path;
+}
+
+namespace {
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+} // namespace
+
+QList<CharacterRecord> everyKindPaper()
+{
+    return {
+        question("q1", 14, {{"bt", s("一、基础知识")}, {"item1", s("认真读题，仔细作答。")}}),
+        question("q2", 1,
+                 {{"bt", s("填一填")},
+                  {"item1", s("一年有（　　）个月，一周有（　　）天。")},
+                  {"item2", "12"},
+                  {"item3", "7"},
+                  {"item11", "left"},
+                  {"item12", "sun.png"},
+                  {"item13", "4"}}),
+        question("q3", 2,
+                 {{"bt", s("选择正确的读音")},
+                  {"item1", s("“长城”的“长”读作：")},
+                  {"item2", s("zhǎng")},
+                  {"item3", s("cháng")},
+                  {"item4", s("chàng")},
+                  {"item6", "B"},
+                  {"item11", "right"},
+                  {"item12", "sun.png"},
+                  {"item13", "10"}}),
+        question("q4", 3,
+                 {{"bt", s("下面哪些是水果？")},
+                  {"item1", s("请选出所有的水果：")},
+                  {"item2", s("苹果")},
+                  {"item3", s("白菜")},
+                  {"item4", s("香蕉")},
+                  {"item5", s("萝卜")},
+                  {"item8", "13"},
+                  {"item11", "bottom"},
+                  {"item12", "apple.png"},
+                  {"item13", "10"}}),
+        question("q5", 4,
+                 {{"bt", s("“山”字一共有几画？")},
+                  {"item1", s("选一选：")},
+                  {"item2", s("两画")},
+                  {"item3", s("三画")},
+                  {"item4", s("四画")},
+                  {"item5", s("五画")},
+                  {"item6", "B"},
+                  {"item13", "10"}}),
+        question("q6", 5,
+                 {{"bt", s("哪些字是左右结构？")},
+                  {"item1", s("选一选：")},
+                  {"item2", s("明")},
+                  {"item3", s("国")},
+                  {"item4", s("林")},
+                  {"item5", s("回")},
+                  {"item8", "13"},
+                  {"item13", "10"}}),
+        question("q7", 6,
+                 {{"bt", s("连一连")},
+                  {"item1", s("太阳")},
+                  {"item2", s("白白的")},
+                  {"item3", s("雪花")},
+                  {"item4", s("红红的")},
+                  {"item5", s("小草")},
+                  {"item6", s("绿绿的")},
+                  {"item9", "142356"},
+                  {"item11", "top"},
+                  {"item12", "leaf.png"},
+                  {"item13", "10"}}),
+        question("q8", 7,
+                 {{"bt", s("划去括号里用错的字")},
+                  {"item1", s("我们（")},
+                  {"item2", s("在")},
+                  {"item3", s("再")},
+                  {"item4", s("）学校里读书，下课后（")},
+                  {"item5", s("在")},
+                  {"item6", s("再")},
+                  {"item7", s("）去玩。")},
+                  {"item8", "23"},
+                  {"item13", "4"}}),
+        question("q9", 8, {{"bt", s("听一听，写一写")}, {"item1", s("大山")}}),
+        question("q10", 9,
+                 {{"bt", s("照样子，写反义词")},
+                  {"item1", s("照样子，写一写。\r\n大（小）　多（　　）　长（　　）")},
+                  {"item2", s("少")},
+                  {"item3", s("短")},
+                  {"item13", "4"}}),
+        question("q11", 10,
+                 {{"bt", s("判断对错")},
+                  {"item1", s("太阳从西边升起。（　　）\r\n一天有二十四小时。（　　）")},
+                  {"item2", s("×")},
+                  {"item3", s("√")},
+                  {"item13", "4"}}),
+        question("q12", 12,
+                 {{"bt", s("秋天的小树林")},
+                  {"item1", s("秋天到了，小树林里的叶子变黄了。一阵风吹过，黄叶像一只只蝴蝶，"
+                              "在空中飞舞。小松鼠忙着捡松果，它要为冬天做准备。")},
+                  {"item11", "left"},
+                  {"item12", "leaf.png"}}),
+        question("q13", 13,
+                 {{"bt", s("读短文，填一填")},
+                  {"item1", s("叶子变成了＿＿色，小松鼠在捡＿＿。")},
+                  {"item2", s("黄")},
+                  {"item3", s("松果")},
+                  {"item13", "9"}}),
+        question("q14", 15,
+                 {{"bt", s("想一想，填一填")},
+                  {"item1", s("秋天，小树林里还有（　　）。")},
+                  {"item2", s("小鸟")}}),
+        question("q15", 16,
+                 {{"bt", s("你喜欢秋天吗？")},
+                  {"item1", s("我喜欢秋天，因为＿＿＿＿。")},
+                  {"item2", s("果子很甜")}}),
+        question("q16", 11,
+                 {{"bt", s("写一写")},
+                  {"item1", s("用两三句话写一写你眼中的秋天。")},
+                  {"item11", "right"},
+                  {"item12", "apple.png"}}),
+    };
+}
+
+QStringList everyKindAnswers()
+{
+    return QString::fromUtf8("1 type 1 12\n1 type 2 7\n2 choose B\n3 tick A\n3 tick C\n"
+                             "4 choose B\n5 tick A\n5 tick C\n"
+                             "6 click 1\n6 click 4\n6 click 3\n6 click 2\n6 click 5\n6 click 6\n"
+                             "7 strike 2\n7 strike 3\n8 type 1 大山\n9 type 1 少\n9 type 2 短\n"
+                             "10 mark 1 ×\n10 mark 2 √\n11 type 1 黄\n11 type 2 松果\n"
+                             "12 type 1 小鸟\n13 type 1 果子很甜\n14 type 1 秋天的树叶黄了。")
+        .split(QLatin1Char('\n'));
+}
+
+void writeTestPictures(const QString &folder)
+{
+    QDir().mkpath(folder);
+    struct Picture
+    {
+        const char *name;
+        QColor fill;
+        bool rays;
+    } pictures[] = {{"sun.png", QColor(0xff, 0xc8, 0x20), true},
+                    {"apple.png", QColor(0xe0, 0x30, 0x30), false},
+                    {"leaf.png", QColor(0xe8, 0x8a, 0x20), false}};
+    for (const Picture &p : pictures) {
+        QImage image(96, 96, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(p.fill.darker(130), 3));
+        painter.setBrush(p.fill);
+        if (p.rays)
+            for (int a = 0; a < 360; a += 45) {
+                painter.save();
+                painter.translate(48, 48);
+                painter.rotate(a);
+                painter.drawLine(0, 30, 0, 44);
+                painter.restore();
+            }
+        if (QByteArray(p.name) == "leaf.png")
+            painter.drawEllipse(QRect(18, 28, 60, 36));
+        else
+            painter.drawEllipse(
+                QRect(p.rays ? 22 : 14, p.rays ? 22 : 18, p.rays ? 52 : 68, p.rays ? 52 : 66));
+        painter.end();
+        image.save(QDir(folder).filePath(QString::fromLatin1(p.name)));
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Small test files for the exam tests, written through the codec: questions as
+// plain attribute lists, the file as the program reads it.
+#include "content/DataFileWriter.h"
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+// One question element; attributes as name/value pairs of plain text.
+CharacterRecord question(const QString &element, int kind,
+                         std::initializer_list<std::pair<const char *, QString>> attributes);
+
+// Writes the questions to path (folders made); returns path.
+QString writePaper(const QString &path, const QList<CharacterRecord> &questions);
+
+// A paper with every kind and the four picture positions, points adding up to 100.
+// Its answers: see everyKindAnswers().
+QList<CharacterRecord> everyKindPaper();
+// The action lines that answer every question of everyKindPaper() right.
+QStringList everyKindAnswers();
+// The pictures everyKindPaper() names (sun.png, apple.png, leaf.png) in folder.
+void writeTestPictures(const QString &folder);

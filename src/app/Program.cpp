@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "drills/InstallDrills.h"
+#include "exams/InstallExams.h"
 #include "learning/InstallLearning.h"
 #include "shell/ProgramStyle.h"
 #include "shell/U_Main.h"
@@ -55,5 +56,6 @@ void Program::finishStartup()
     installLearning(main());
     installDrills(main());
     installTopics(main());
+    installExams(main());
     emit startupDone();
 }

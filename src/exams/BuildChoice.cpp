@@ -34,8 +34,8 @@ QWidget *PaperBuilder::makeOptions(const TestQuestion &q, BuiltQuestion &b, bool
             continue;
         const QString caption = QStringLiteral("(%1):").arg(QChar(u'A' + k)) + text;
         QAbstractButton *option =
-            checkBoxes ? static_cast<QAbstractButton *>(new QCheckBox(caption, group))
-                       : new QRadioButton(caption, group);
+            checkBoxes ? static_cast<QAbstractButton *>(new OptionButton<QCheckBox>(caption, group))
+                       : new OptionButton<QRadioButton>(caption, group);
         option->setObjectName(QStringLiteral("opt%1_%2").arg(b.control).arg(QChar(u'A' + k)));
         option->setFont(optionFont);
         setTextColour(option, green);

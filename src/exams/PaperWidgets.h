@@ -67,6 +67,17 @@ private:
     QList<QLine> m_lines;
 };
 
+// A radio or check box option that answers a click anywhere on it, as wide as
+// its row is.
+template <typename Button> class OptionButton : public Button
+{
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
+};
+
 // The pixel height of a font given in points, as the test-paper sizes are.
 int pixelsOf(int pointSize);
 // A label sized to its text on one line.

@@ -78,6 +78,9 @@ public:
     void TBlessonClick(QObject *sender = nullptr);
     void tb_zcxxClick(QObject *sender = nullptr);
     void tbtestClick(QObject *sender = nullptr);
+    // The per-lesson test's refusals and the leaving of the other modes (tbtest
+    // down, timers stopped, the clock hidden); false when it refuses.
+    bool prepareLessonTest();
     void tb_zcsjClick(QObject *sender = nullptr);
     void N18Click(QObject *sender);
     void TB_listenAndWriteClick(QObject *sender = nullptr);

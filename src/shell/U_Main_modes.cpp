@@ -171,12 +171,17 @@ void Tfrm_Main::tbtestClick(QObject *sender)
 {
     if (runMode(ModeId::LessonTest, sender))
         return;
+    prepareLessonTest();
+}
+
+bool Tfrm_Main::prepareLessonTest()
+{
     if (refuseLessonMode(QStringLiteral("每课测验说明！"),
                          QStringLiteral("汉语拼音，不包括在每课测验中，请选择“同步学课文”进入汉语"
                                         "拼音的学习！\r也可以选择课文（非汉语拼音）进行每课测验的"
                                         "练习。"),
                          QString(), 0))
-        return;
+        return false;
     pnl_lianxu->hide();
     pro_hanzi->hide();
     if (m_state.hand_offer_pending)
@@ -187,6 +192,7 @@ void Tfrm_Main::tbtestClick(QObject *sender)
     pnltime->hide();
     stopTimers({Timer11, Timer21, tim_tx});
     freeAudio(ReadingSlot);
+    return true;
 }
 
 void Tfrm_Main::tb_zcsjClick(QObject *sender)

@@ -1,4 +1,5 @@
 #include "support/MainWindowHarness.h"
+#include "support/PaperFixture.h"
 
 #include "shell/U_Main.h"
 #include "support/FixtureBuilder.h"
@@ -88,4 +89,5 @@ void writeSampleData(FixtureBuilder &fixture)
          FB::word(QStringLiteral("lesson302"), QStringLiteral("画"), QStringLiteral("huà"), false),
          FB::word(QStringLiteral("lesson302"), QStringLiteral("肯定"),
                   QStringLiteral("kěn dìng"))});
+    writeSampleTests(fixture.root());
 }

@@ -1,5 +1,7 @@
 #include "support/PaperFixture.h"
 
+#include "content/pack/PackPictures.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -188,4 +190,61 @@ void writeTestPictures(const QString &folder)
         painter.end();
         image.save(QDir(folder).filePath(QString::fromLatin1(p.name)));
     }
+}
+
+QString samplePaperName()
+{
+    return QStringLiteral("一年级上册期末检测");
+}
+
+void writeSampleTests(const QString &root)
+{
+    const QDir data(root + QStringLiteral("/Data"));
+    writePaper(data.filePath(QStringLiteral("xml/人教版1.xml")),
+               {question("c2s1t1", 1,
+                         {{"bt", s("看拼音，写汉字")},
+                          {"item1", s("tiān（　　）　dì（　　）")},
+                          {"item2", s("天")},
+                          {"item3", s("地")}}),
+                question("c2s1t2", 2,
+                         {{"bt", s("选一选")},
+                          {"item1", s("“人”字一共有几画？")},
+                          {"item2", s("一画")},
+                          {"item3", s("两画")},
+                          {"item4", s("三画")},
+                          {"item6", "B"}}),
+                question("c2s1t3", 10,
+                         {{"bt", s("判断对错")},
+                          {"item1", s("“天”字的第一笔是横。（　　）")},
+                          {"item2", s("√")}}),
+                question("c2s1t4", 6,
+                         {{"bt", s("连一连")},
+                          {"item1", s("天")},
+                          {"item2", s("dì")},
+                          {"item3", s("地")},
+                          {"item4", s("tiān")},
+                          {"item9", "1423"}}),
+                question("c2s1t5", 7,
+                         {{"bt", s("划去括号里用错的字")},
+                          {"item1", s("我是中国（")},
+                          {"item2", s("人")},
+                          {"item3", s("入")},
+                          {"item4", s("）。")},
+                          {"item8", "2"}}),
+                question("c2s1t6", 8, {{"bt", s("听一听，写一写")}, {"item1", s("人")}}),
+                question("c2s1t7", 11,
+                         {{"bt", s("说一说")}, {"item1", s("用“天”字组一个词，再说一句话。")}}),
+                question("c2s2t1", 4,
+                         {{"bt", s("“木”字一共有几画？")},
+                          {"item1", s("选一选：")},
+                          {"item2", s("三画")},
+                          {"item3", s("四画")},
+                          {"item6", "B"}})});
+    writePaper(
+        data.filePath(QStringLiteral("ceshi/book1/") + samplePaperName() + QStringLiteral(".xml")),
+        everyKindPaper());
+    writeTestPictures(data.filePath(QStringLiteral("TestPicture")));
+    for (const char *name : {"dui", "cuo", "dsmall", "csmall", "hssmall", "hslarge", "nokey"})
+        pack::markPicture(QString::fromLatin1(name))
+            .save(data.filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }

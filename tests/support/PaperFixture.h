@@ -21,3 +21,9 @@ QList<CharacterRecord> everyKindPaper();
 QStringList everyKindAnswers();
 // The pictures everyKindPaper() names (sun.png, apple.png, leaf.png) in folder.
 void writeTestPictures(const QString &folder);
+
+// The lesson test bank of volume 1 (lessons c2s1 and c2s2), a paper with every
+// kind in Data\ceshi\book1, their pictures and the mark pictures, under root.
+void writeSampleTests(const QString &root);
+// The name of that paper.
+QString samplePaperName();

@@ -1,0 +1,36 @@
+#pragma once
+// The entries of the two tests: 每课测验 (tbtestClick) and a paper of the test
+// menu (mnu_ceshiclickClick), and the building of that menu.
+#include "shell/StudyMode.h"
+
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class Tfrm_Main;
+
+// The papers of a volume's folder (Data\ceshi\book<N>): the names of its .xml files
+// without extension, in the order the folder lists them; folders are left out.
+QStringList listPapers(const QString &folder);
+
+class LessonTest : public StudyMode
+{
+public:
+    explicit LessonTest(Tfrm_Main &main) : m_main(main) {}
+    void enter(QObject *sender) override;
+
+private:
+    Tfrm_Main &m_main;
+};
+
+class FullTest : public StudyMode
+{
+public:
+    explicit FullTest(Tfrm_Main &main) : m_main(main) {}
+    void enter(QObject *sender) override;
+    // The first tick of tim_menu: one sub-entry per paper under each volume.
+    void tim_menuTimer();
+
+private:
+    Tfrm_Main &m_main;
+};

@@ -1,0 +1,231 @@
+#include "exams/PaperWindow.h"
+
+#include "exams/PaperWidgets.h"
+#include "shell/Fonts.h"
+#include "shell/U_Main.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+const QColor keyRed(0xCA, 0x00, 0x00);
+const QColor scoreBack(0xEF, 0xF5, 0xFB);
+} // namespace
+
+QString elapsedText(int seconds)
+{
+    auto two = [](int n) { return (QStringLiteral("0") + QString::number(n)).right(2); };
+    return QStringLiteral("用时：") + two(seconds / 60) + QStringLiteral("分") + two(seconds % 60) +
+           QStringLiteral("秒");
+}
+
+PaperWindow::PaperWindow(Tfrm_Main &main, PaperMode mode, const char *name, QWidget *parent)
+    : Panel(name, parent), m_main(main), m_mode(mode)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    sbox = new QScrollArea(this);
+    sbox->setObjectName(QStringLiteral("sbox"));
+    sbox->setFrameShape(QFrame::NoFrame);
+    sbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sbox->verticalScrollBar()->setSingleStep(10);
+    paper = new QWidget;
+    paper->setObjectName(QStringLiteral("paper"));
+    paper->setAutoFillBackground(true);
+    sbox->setWidget(paper);
+    sbox->setWidgetResizable(false);
+    buildResultsPanel();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &PaperWindow::Timer1Timer);
+    qApp->installEventFilter(this);
+}
+
+PaperWindow::~PaperWindow() = default;
+
+void PaperWindow::buildResultsPanel()
+{
+    pnlkey = new Panel("pnlkey", this);
+    pnlkey->setColor(keyRed);
+    pnlkey->hide(); // width 0 until hand-in
+    pnlscore = new Panel("pnlscore", pnlkey);
+    pnlscore->setColor(scoreBack);
+    const bool paperKind = m_mode == PaperMode::Paper;
+    const QFont face = windowsFont(QStringLiteral("微软雅黑"), 16);
+    const QFont big = windowsFont(QStringLiteral("微软雅黑"), 20, true);
+    auto label = [&](const char *name, const QString &text, QWidget *parent, const QFont &font,
+                     const QColor &colour) {
+        QLabel *l = textLabel(text, font, colour, parent);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    Label4 = label("Label4", QStringLiteral("测试情况"), pnlscore, big, Qt::black);
+    Label4->setGeometry(0, 8, 200, 36);
+    Label4->setAlignment(Qt::AlignCenter);
+    const QString captions[] = {paperKind ? QStringLiteral("成　绩：") : QStringLiteral("成绩："),
+                                paperKind ? QStringLiteral("做　对：") : QStringLiteral("做对："),
+                                paperKind ? QStringLiteral("做　错：") : QStringLiteral("做错："),
+                                QStringLiteral("需核实：")};
+    QLabel **captionLabels[] = {&Label3, &Label5, &Label1, &Label9};
+    QLabel **valueLabels[] = {&lbl_pingjia, &lbl_right, &lbl_wrong, &lbl_heshi};
+    const char *captionNames[] = {"Label3", "Label5", "Label1", "Label9"};
+    const char *valueNames[] = {"lbl_pingjia", "lbl_right", "lbl_wrong", "lbl_heshi"};
+    const int rows = paperKind ? 4 : 3;
+    for (int i = 0; i < rows; ++i) {
+        const int y = 52 + i * 38;
+        *captionLabels[i] = label(captionNames[i], captions[i], pnlscore, face, Qt::black);
+        (*captionLabels[i])->move(18, y);
+        *valueLabels[i] = label(valueNames[i], QString(), pnlscore, big,
+                                i == 3 ? QColor(Qt::blue) : QColor(Qt::red));
+        (*valueLabels[i])->setGeometry(100, y - 4, 96, 32);
+    }
+    pnlkey->dock(pnlscore, Panel::Dock::Top, paperKind ? 215 : 172);
+    Label2 = label("Label2", QStringLiteral("题目答案"), pnlkey, big, Qt::white);
+    Label2->setAlignment(Qt::AlignCenter);
+    pnlkey->dock(Label2, Panel::Dock::Top, 40);
+    txtkey = new QPlainTextEdit(pnlkey);
+    txtkey->setObjectName(QStringLiteral("txtkey"));
+    txtkey->setReadOnly(true);
+    txtkey->setFont(face);
+    txtkey->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtkey->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #EFF5FB; }"));
+    pnlkey->dock(txtkey, Panel::Dock::Fill);
+}
+
+void PaperWindow::dockPaperArea()
+{
+    dock(pnlkey, Dock::Right, 200);
+    dock(sbox, Dock::Fill);
+}
+
+void PaperWindow::setPaperColour(const QColor &colour)
+{
+    for (QWidget *w : {static_cast<QWidget *>(paper), sbox->viewport()}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, colour);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
+bool PaperWindow::buildPaper(const QString &relativePath, TestFileKind kind, const QString &key,
+                             int cursor)
+{
+    const Services &services = m_main.services();
+    const TestFile file = loadTestFile(services.paths.existing(relativePath), kind, key);
+    if (!file.ok)
+        return false;
+    PaperContext ctx;
+    ctx.paper = paper;
+    ctx.mode = m_mode;
+    const SharedState &s = m_main.shared();
+    ctx.fonts = {s.paper_font_name,   s.paper_title_size, s.paper_text_size,
+                 s.paper_choice_size, s.paper_check_size, s.paper_input_size};
+    ctx.width = sbox->viewport()->width();
+    ctx.windowWidth = width();
+    ctx.picturePath = [&services](const QString &name) {
+        return services.paths.inFolder(QStringLiteral("Data\\TestPicture"), name);
+    };
+    ctx.titleSound = [this](const QString &name) {
+        if (m_main.shared().cur_volume >= 5)
+            return;
+        const QString path = m_main.services().paths.inFolder(QStringLiteral("DATA\\sound"), name);
+        if (!path.isEmpty())
+            m_main.services().audio.play(SoundSlot, path);
+    };
+    ctx.speakerSound = [this](const QString &name) {
+        const QString path = m_main.services().paths.inFolder(QStringLiteral("DATA\\sound"), name);
+        if (!path.isEmpty())
+            m_main.services().audio.play(SoundSlot, path);
+    };
+    paper->resize(ctx.width, cursor);
+    m_builder = std::make_unique<PaperBuilder>(ctx, this);
+    const int bottom = finishPaper(m_builder->build(file.questions, cursor));
+    paper->resize(ctx.width, bottom);
+    // Controls made on a paper already on screen show once told to; the hidden
+    // blanks were told otherwise.
+    for (QWidget *child : paper->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    txtkey->setPlainText(m_builder->key.join(QLatin1Char('\n')));
+    return true;
+}
+
+void PaperWindow::Timer1Timer()
+{
+    ++m_elapsed;
+    showTime(elapsedText(m_elapsed));
+}
+
+void PaperWindow::handIn()
+{
+    Timer1->stop();
+    m_handedIn = true;
+    pnlkey->show();
+    const PaperItems noItems;
+    const PaperItems &items = m_builder ? m_builder->items : noItems;
+    const DataPaths &paths = m_main.services().paths;
+    MarkSizes sizes;
+    for (auto [file, size] : {std::pair{QStringLiteral("Data\\hslarge.png"), &sizes.hslarge},
+                              std::pair{QStringLiteral("Data\\nokey.png"), &sizes.nokey}}) {
+        const QPixmap picture(paths.existing(file));
+        if (!picture.isNull())
+            *size = picture.size();
+    }
+    m_result = m_mode == PaperMode::Paper ? markPaper(items, sizes)
+                                          : markLessonTest(items, width(), sizes);
+    placeMarks();
+    lbl_right->setText(QString::number(m_result.right) + QStringLiteral("题"));
+    lbl_wrong->setText(QString::number(m_result.wrong) + QStringLiteral("题"));
+    if (lbl_heshi) // papers only
+        lbl_heshi->setText(QString::number(m_result.verify) + QStringLiteral("题"));
+    lbl_pingjia->setText(m_result.scored ? QString::number(m_result.score) + QStringLiteral("分")
+                                         : QStringLiteral("不计分"));
+    if (!m_result.verdict.isEmpty()) {
+        const QString path = paths.resolve(QStringLiteral("DATA\\sndsoft\\") + m_result.verdict);
+        if (!path.isEmpty())
+            m_main.services().audio.play(SoundSlot, path);
+    }
+}
+
+void PaperWindow::placeMarks()
+{
+    const DataPaths &paths = m_main.services().paths;
+    for (const MarkPicture &m : std::as_const(m_result.marks)) {
+        auto *mark = new QLabel(paper);
+        mark->setObjectName(QStringLiteral("mark"));
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QPixmap picture(paths.existing(m.file));
+        mark->setPixmap(picture);
+        const bool sized = m.file.endsWith(QStringLiteral("hslarge.png")) ||
+                           m.file.endsWith(QStringLiteral("nokey.png"));
+        mark->setGeometry(
+            QRect(m.pos, sized && !picture.isNull() ? picture.size() : QSize(105, 105)));
+        mark->setProperty("file", m.file);
+        mark->show();
+        mark->raise();
+        m_marks.append(mark);
+    }
+}
+
+bool PaperWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && isVisible() && (w == this || isAncestorOf(w))) {
+            const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+            QScrollBar *bar = sbox->verticalScrollBar();
+            // Away from the user: one line down; towards: one line up.
+            if (delta != 0)
+                bar->setValue(bar->value() + (delta > 0 ? 1 : -1) * bar->singleStep());
+            return true;
+        }
+    }
+    return Panel::eventFilter(watched, event);
+}

@@ -4,10 +4,10 @@
 #include "shell/Fonts.h"
 #include "shell/U_Main.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
-#if __has_include("platform/print/WidgetReport.h")
 #include "platform/print/WidgetReport.h"
 
 namespace {
@@ -72,15 +72,3 @@ void PaperWindow::btnbgClick()
     paperColour() = c.red() | (c.green() << 8) | (c.blue() << 16);
     setPaperColour(c);
 }
-#else
-void PaperWindow::printPaper()
-{
-}
-bool PaperWindow::writePdf(const QString &)
-{
-    return false;
-}
-void PaperWindow::btnbgClick()
-{
-}
-#endif

@@ -1,0 +1,75 @@
+// Printing a paper and its background colour.
+#include "ExamsFixture.h"
+
+#include "platform/print/WidgetReport.h"
+#include "shell/Fonts.h"
+#include "shell/U_Main.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+QColor paperColour(PaperWindow *w)
+{
+    return w->paper->palette().color(QPalette::Window);
+}
+} // namespace
+
+TEST_F(ExamsFixture, PrintPreviewOfTheWholePaperBreaksBetweenQuestions)
+{
+    Tfrm_shijuan *test = openPaper();
+    ASSERT_TRUE(test);
+    test->sbox->verticalScrollBar()->setValue(300);
+    click(test->btnprint);
+    EXPECT_EQ(test->sbox->verticalScrollBar()->value(), 0);
+    ASSERT_EQ(harness->dialogs.previews.size(), 1);
+    const auto &preview = harness->dialogs.previews[0];
+    EXPECT_EQ(preview.captions.previewTitle, QStringLiteral("打印预览"));
+    EXPECT_EQ(preview.captions.documentName, QStringLiteral("Kelvano试卷打印"));
+    EXPECT_EQ(preview.captions.creator, QStringLiteral("Kelvano"));
+    EXPECT_EQ(preview.captions.pdfFileName, QStringLiteral("Kelvano打印"));
+    EXPECT_EQ(preview.report.source, test->paper);
+    // Every page but the first starts where a question starts.
+    QList<int> questionTops;
+    for (const BuiltQuestion &b : test->paperBuilder()->questions)
+        questionTops << b.title->y();
+    const platform::print::ReportPages pages =
+        platform::print::reportPages(preview.report, QSizeF(1000, 700));
+    ASSERT_GE(pages.starts.size(), 2u);
+    for (size_t i = 1; i < pages.starts.size(); ++i)
+        EXPECT_TRUE(questionTops.contains(pages.starts[i])) << pages.starts[i];
+    const QString pdf = dir.filePath("paper.pdf");
+    ASSERT_TRUE(test->writePdf(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST_F(ExamsFixture, ABackgroundColourStaysForLaterPapersOfTheSameKind)
+{
+    Tfrm_shijuan *test = openPaper();
+    ASSERT_TRUE(test);
+    const QColor start = fromWindowsColor(16644590);
+    EXPECT_EQ(paperColour(test), start);
+    harness->dialogs.colors = {std::nullopt};
+    click(test->btnbg); // cancelled: nothing changes
+    EXPECT_EQ(paperColour(test), start);
+    ASSERT_EQ(harness->dialogs.colorStarts.size(), 1);
+    EXPECT_EQ(harness->dialogs.colorStarts[0], QColor(Qt::white));
+    const QColor wheat(0xF5, 0xDE, 0xB3);
+    harness->dialogs.colors = {wheat};
+    click(test->btnbg);
+    EXPECT_EQ(paperColour(test), wheat);
+    EXPECT_EQ(w().shared().full_paper_color, 0xB3DEF5);
+    click(test->btnexit);
+    Tfrm_shijuan *again = openPaper();
+    EXPECT_EQ(paperColour(again), wheat);
+    click(again->btnexit);
+    // The per-lesson test keeps its own colour.
+    Tfrm_mkcy *lesson = openLessonTest();
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(paperColour(lesson), fromWindowsColor(15531729));
+}

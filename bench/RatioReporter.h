@@ -3,6 +3,7 @@
 // so that a benchmark program can print its figures as ratios against a baseline
 // measured in the same run.
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@ public:
         for (const Run &run : runs)
             times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
+    }
+    // Prints "a / b = r" when both were measured.
+    void printRatio(const char *a, const char *b) const
+    {
+        const auto ia = times.find(a), ib = times.find(b);
+        if (ia != times.end() && ib != times.end() && ib->second > 0)
+            std::printf("%s / %s = %.2f\n", a, b, ia->second / ib->second);
     }
     std::map<std::string, double> times;
 };

@@ -10,9 +10,9 @@
 #include "content/pack/PackRecords.h"
 #include "content/pack/SoundPlan.h"
 
+#include "RatioReporter.h"
 #include <QDirIterator>
 #include <QFile>
-#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

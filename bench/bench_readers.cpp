@@ -9,8 +9,8 @@
 #include "content/DataFileWriter.h"
 #include "content/UReadXML.h"
 
-#include <QTemporaryDir>
 #include "RatioReporter.h"
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -119,12 +119,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [&](const char *a, const char *b) {
-        const auto ia = reporter.times.find(a), ib = reporter.times.find(b);
-        if (ia != reporter.times.end() && ib != reporter.times.end() && ib->second > 0)
-            std::printf("%s / %s = %.2f\n", a, b, ia->second / ib->second);
-    };
-    ratio("LessonChange", "BareParse");
-    ratio("DecodeValues", "DecodeRaw");
+    reporter.printRatio("LessonChange", "BareParse");
+    reporter.printRatio("DecodeValues", "DecodeRaw");
     return 0;
 }

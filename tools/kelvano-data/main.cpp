@@ -1,8 +1,8 @@
 // kelvano-data: the content tool (inspect, check, encode, build data folders).
 #include "Verbs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMap>
 #include <cstdio>
 
@@ -34,10 +34,11 @@ int usageError(VerbContext &ctx, const char *verb)
 
 int main(int argc, char **argv)
 {
-    // Rendering verbs need a GUI application; it runs offscreen unless told otherwise.
+    // Rendering verbs and the paper engine need a widget application; it runs offscreen unless told
+    // otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);

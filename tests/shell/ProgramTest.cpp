@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "SampleWindow.h"
 #include "drills/InstallDrills.h"
+#include "exams/InstallExams.h"
 #include "drills/U_wnnx_list.h"
 #include "exams/U_shijuan.h"
 #include "learning/InstallLearning.h"
@@ -77,6 +78,7 @@ TEST_F(ProgramStart, EveryModeLooksAsWhenEverythingIsBuiltAtOnce)
     installLearning(atOnce);
     installDrills(atOnce);
     installTopics(atOnce);
+    installExams(atOnce);
     atOnce.resize(1081, 728);
     atOnce.show();
 

@@ -28,7 +28,7 @@ int PaperBuilder::buildMatching(const TestQuestion &q, BuiltQuestion &b, int y)
             const int number = row * 2 + side + 1;
             const QString text = side == 0 ? QStringLiteral("\u3000\u3000(%1) ").arg(number)
                                            : QStringLiteral("(%1) ").arg(number);
-            auto *label = new ClickLabel(text + q.item[size_t(number)], panel);
+            auto *label = new PaperClickLabel(text + q.item[size_t(number)], panel);
             label->setObjectName(QStringLiteral("lbl_pp%1_%2").arg(b.control).arg(number));
             label->setFont(itemFont);
             label->setTextColour(Qt::black);
@@ -43,7 +43,7 @@ int PaperBuilder::buildMatching(const TestQuestion &q, BuiltQuestion &b, int y)
     for (int row = 0; row < rows; ++row)
         b.matchItems[size_t(row * 2 + 1)]->move(leftRight + 120,
                                                 b.matchItems[size_t(row * 2)]->y());
-    ClickLabel *last = b.matchItems[size_t(rows * 2 - 2)];
+    PaperClickLabel *last = b.matchItems[size_t(rows * 2 - 2)];
     const int height = last->y() + last->height() + 20;
 
     int x = 0, width = W() - 20, panelTop = h.bottom + 10;
@@ -63,7 +63,7 @@ int PaperBuilder::buildMatching(const TestQuestion &q, BuiltQuestion &b, int y)
     clear->setObjectName(QStringLiteral("btn_clear%1").arg(b.control));
     clear->setFont(windowsFont(QStringLiteral("仿宋_GB2312"), pixelsOf(16), true));
     setTextColour(clear, green);
-    const ClickLabel *second = b.matchItems[1];
+    const PaperClickLabel *second = b.matchItems[1];
     clear->setGeometry(second->x() + second->width() + 80, (height - 42) / 2, 100, 42);
     b.clear = clear;
 
@@ -84,7 +84,7 @@ int PaperBuilder::buildMatching(const TestQuestion &q, BuiltQuestion &b, int y)
                 matching->item(n) == Matching::Item::Free ? Qt::black : red);
     };
     for (int n = 1; n <= rows * 2; ++n)
-        connect(labels[size_t(n - 1)], &ClickLabel::clicked, this,
+        connect(labels[size_t(n - 1)], &PaperClickLabel::clicked, this,
                 [this, index, n, matching, labels, panel, paint] {
                     if (auto line = matching->click(items[index], n)) {
                         const QRect l = labels[size_t(line->first - 1)]->geometry();

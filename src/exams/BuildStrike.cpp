@@ -22,12 +22,12 @@ int PaperBuilder::buildStrike(const TestQuestion &q, BuiltQuestion &b, int y)
     for (int i = 0; i < count; ++i) {
         const int part = parts[i];
         const bool word = part == 2 || part == 3 || part == 5 || part == 6;
-        QLabel *label = word ? new ClickLabel(q.item[size_t(part)], m_ctx.paper)
+        QLabel *label = word ? new PaperClickLabel(q.item[size_t(part)], m_ctx.paper)
                              : textLabel(q.item[size_t(part)], rowFont, Qt::black, m_ctx.paper);
         label->setFont(rowFont);
         if (word) {
             label->setObjectName(QStringLiteral("lbl_nr%1_%2").arg(part).arg(b.control));
-            static_cast<ClickLabel *>(label)->setTextColour(maroon);
+            static_cast<PaperClickLabel *>(label)->setTextColour(maroon);
         }
         label->adjustSize();
         label->move(x, 0);
@@ -45,7 +45,7 @@ int PaperBuilder::buildStrike(const TestQuestion &q, BuiltQuestion &b, int y)
     const int pairs = secondPair ? 2 : 1;
     QList<qsizetype> indices;
     for (int w = 0; w < pairs * 2; ++w) {
-        auto *word = static_cast<ClickLabel *>(labels[w < 2 ? 1 + w : 4 + (w - 2)]);
+        auto *word = static_cast<PaperClickLabel *>(labels[w < 2 ? 1 + w : 4 + (w - 2)]);
         b.words[size_t(w)] = word;
         GradableItem item;
         item.type = ItemType::StrikeWord;
@@ -61,11 +61,11 @@ int PaperBuilder::buildStrike(const TestQuestion &q, BuiltQuestion &b, int y)
     for (int w = 0; w < pairs * 2; ++w) {
         const qsizetype index = indices[w];
         items[index].partner = indices[w ^ 1];
-        ClickLabel *word = b.words[size_t(w)];
-        ClickLabel *partner = b.words[size_t(w ^ 1)];
-        connect(word, &ClickLabel::clicked, this, [this, index, word, partner] {
+        PaperClickLabel *word = b.words[size_t(w)];
+        PaperClickLabel *partner = b.words[size_t(w ^ 1)];
+        connect(word, &PaperClickLabel::clicked, this, [this, index, word, partner] {
             strikeWord(items, index);
-            for (ClickLabel *l : {word, partner}) {
+            for (PaperClickLabel *l : {word, partner}) {
                 QFont f = l->font();
                 f.setStrikeOut(l == word);
                 l->setFont(f);

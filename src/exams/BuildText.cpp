@@ -194,7 +194,7 @@ int PaperBuilder::buildSection(const TestQuestion &q, BuiltQuestion &b, int y)
     const bool shown = q.bt.size() > 1;
     const QFont headingFont =
         windowsFont(QStringLiteral("微软雅黑"), pixelsOf(m_ctx.fonts.title + 2), true);
-    auto *heading = new ClickLabel(shown ? q.bt : QString(), m_ctx.paper);
+    auto *heading = new PaperClickLabel(shown ? q.bt : QString(), m_ctx.paper);
     heading->setObjectName(QStringLiteral("lbl_title%1").arg(b.control));
     heading->setFont(headingFont);
     heading->setTextColour(green);

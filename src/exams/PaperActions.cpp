@@ -63,7 +63,7 @@ QString applyAction(PaperBuilder &paper, const QString &line)
     }
     if (verb == QLatin1String("click")) {
         const int i = indexOf(arg, 8);
-        ClickLabel *item = i ? q->matchItems[size_t(i - 1)] : nullptr;
+        PaperClickLabel *item = i ? q->matchItems[size_t(i - 1)] : nullptr;
         if (!item)
             return fail(line, "no such matching item");
         item->click();
@@ -77,7 +77,7 @@ QString applyAction(PaperBuilder &paper, const QString &line)
     }
     if (verb == QLatin1String("strike")) {
         const int d = indexOf(arg, 4);
-        ClickLabel *word = d ? q->words[size_t(d - 1)] : nullptr;
+        PaperClickLabel *word = d ? q->words[size_t(d - 1)] : nullptr;
         if (!word)
             return fail(line, "no such word");
         word->click();

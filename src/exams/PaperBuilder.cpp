@@ -97,10 +97,10 @@ QString PaperBuilder::soundName(const TestQuestion &q) const
     return named.size() >= 5 ? named : (q.bt + QStringLiteral(".mp3")).trimmed();
 }
 
-void PaperBuilder::connectTitle(ClickLabel *title, const TestQuestion &q)
+void PaperBuilder::connectTitle(PaperClickLabel *title, const TestQuestion &q)
 {
     const QString sound = soundName(q);
-    connect(title, &ClickLabel::clicked, this, [this, sound] {
+    connect(title, &PaperClickLabel::clicked, this, [this, sound] {
         if (m_ctx.titleSound)
             m_ctx.titleSound(sound);
     });
@@ -115,7 +115,7 @@ PaperBuilder::Header PaperBuilder::header(const TestQuestion &q, BuiltQuestion &
         titleFont.setPixelSize(pixelsOf(m_ctx.fonts.text - 1));
     const bool shown = lesson() || q.bt.size() > 1;
     const QString text = lesson() ? QStringLiteral(" %1、").arg(b.control) + q.bt : q.bt;
-    auto *title = new ClickLabel(shown ? text : QString(), m_ctx.paper);
+    auto *title = new PaperClickLabel(shown ? text : QString(), m_ctx.paper);
     title->setObjectName(QStringLiteral("lbl_title%1").arg(b.control));
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);

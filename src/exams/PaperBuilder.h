@@ -20,7 +20,7 @@
 class QAbstractButton;
 class QLabel;
 class QPushButton;
-class ClickLabel;
+class PaperClickLabel;
 class MatchingPanel;
 
 enum class PaperMode { Paper, Lesson };
@@ -58,10 +58,10 @@ struct BuiltQuestion
     QList<QAbstractButton *> options;  // A, B, ...
     std::array<QWidget *, 4> blanks{}; // fields or lists of blanks 1-4; [0]: kind 8, 11
     QList<BlankCell> cells;            // the shown blanks' rows and columns
-    std::array<ClickLabel *, 8> matchItems{};
+    std::array<PaperClickLabel *, 8> matchItems{};
     QPushButton *clear{};
-    std::array<ClickLabel *, 4> words{}; // item2, item3, item5, item6
-    qsizetype firstItem{-1};             // its first gradable item
+    std::array<PaperClickLabel *, 4> words{}; // item2, item3, item5, item6
+    qsizetype firstItem{-1};                  // its first gradable item
     std::shared_ptr<Matching> matching;
 };
 
@@ -103,7 +103,7 @@ private:
     QLabel *makePicture(const TestQuestion &q, BuiltQuestion &b);
     void placeStem(const TestQuestion &q, BuiltQuestion &b, const Header &h);
     int nextCursor(const BuiltQuestion &b, int blockBottom, int gap = 40) const;
-    void connectTitle(ClickLabel *title, const TestQuestion &q);
+    void connectTitle(PaperClickLabel *title, const TestQuestion &q);
     QString soundName(const TestQuestion &q) const;
 
     int buildChoiceRow(const TestQuestion &q, BuiltQuestion &b, int y);

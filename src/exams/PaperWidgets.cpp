@@ -4,38 +4,38 @@
 #include <QPainter>
 #include <QPixmap>
 
-ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+PaperClickLabel::PaperClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
 
-void ClickLabel::setHoverColours(const QColor &normal, const QColor &hover)
+void PaperClickLabel::setHoverColours(const QColor &normal, const QColor &hover)
 {
     m_normal = normal;
     m_hover = hover;
     setTextColour(normal);
 }
 
-void ClickLabel::setTextColour(const QColor &colour)
+void PaperClickLabel::setTextColour(const QColor &colour)
 {
     ::setTextColour(this, colour);
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+void PaperClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-void ClickLabel::enterEvent(QEnterEvent *event)
+void PaperClickLabel::enterEvent(QEnterEvent *event)
 {
     QLabel::enterEvent(event);
     if (m_hover.isValid())
         setTextColour(m_hover);
 }
 
-void ClickLabel::leaveEvent(QEvent *event)
+void PaperClickLabel::leaveEvent(QEvent *event)
 {
     QLabel::leaveEvent(event);
     if (m_normal.isValid())

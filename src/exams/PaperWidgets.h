@@ -8,11 +8,11 @@
 #include <QWidget>
 
 // A label that reports clicks; optionally red while the mouse is over it.
-class ClickLabel : public QLabel
+class PaperClickLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit ClickLabel(const QString &text, QWidget *parent);
+    explicit PaperClickLabel(const QString &text, QWidget *parent);
     void setHoverColours(const QColor &normal, const QColor &hover);
     void setTextColour(const QColor &colour);
 

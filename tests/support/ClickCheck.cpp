@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -58,6 +59,13 @@ QString describe(const QWidget *w)
     return text;
 }
 
+// What the event loop would have done before a child's next click: pending
+// layouts run and widgets added to a shown layout show. Timers do not tick.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 } // namespace
 
 QStringList clickCheckFailures(QWidget *window)
@@ -65,6 +73,7 @@ QStringList clickCheckFailures(QWidget *window)
     QStringList failures;
     if (!window)
         return {QStringLiteral("no window")};
+    settle();
     for (QWidget *w : window->findChildren<QWidget *>()) {
         // Controls of another top-level window are checked on that window.
         if (w->window() != window || !w->isVisible() || !w->isEnabled())
@@ -91,6 +100,7 @@ QStringList clickCheckFailures(QWidget *window)
 
 void clickAt(QWidget *control)
 {
+    settle();
     QWidget *window = control->window();
     QRect seen = seenPart(control, window);
     if (seen.isEmpty())
@@ -100,6 +110,7 @@ void clickAt(QWidget *control)
 
 void clickAt(QWidget *widget, const QPoint &pos)
 {
+    settle();
     QWidget *window = widget->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       widget->mapTo(window, pos));

@@ -10,6 +10,10 @@
 // property "clickable" set to true: the code that gives a label or a movie a
 // click handler marks it with markClickable().
 //
+// Pending posted events (layouts, widgets a shown layout is about to show) are
+// delivered first, as the event loop would before a child's click; timers do
+// not tick.
+//
 // A control partly scrolled or clipped out of sight is checked at the centre of
 // the part that can be seen; one wholly out of sight is skipped. A control that
 // lets mouse events pass through (Qt::WA_TransparentForMouseEvents) is not meant

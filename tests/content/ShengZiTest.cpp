@@ -64,7 +64,13 @@ protected:
     {
         return *dynamic_cast<ShengZiTable *>(w().mode(ModeId::CharTable));
     }
-    static void choose(Tfrm_shengzi *t, int k) { clickAt(t->Rb_danyuan->button(k)); }
+    // A click on the unit's round button (a radio button takes clicks on its dot
+    // and caption, not on the empty rest of its row).
+    static void choose(Tfrm_shengzi *t, int k)
+    {
+        QAbstractButton *b = t->Rb_danyuan->button(k);
+        clickAt(b, QPoint(10, b->height() / 2));
+    }
     static int filled(const Tfrm_shengzi *t)
     {
         int n = 0;

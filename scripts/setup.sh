@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   libpugixml-dev libmpg123-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev ccache
+  clang libclang-rt-14-dev clang-format ccache
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 cpp
   espeak-ng lame sox unicode-data

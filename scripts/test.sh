@@ -8,6 +8,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   export BUILD_DIR="$here/build-asan"
   "$here/scripts/build.sh" -DKELVANO_SANITIZE=ON -DKELVANO_BENCH=OFF
   export ASAN_OPTIONS=detect_leaks=0
+  export UBSAN_OPTIONS=print_stacktrace=1
 else
   export BUILD_DIR="$here/build"
   "$here/scripts/build.sh"

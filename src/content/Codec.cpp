@@ -150,10 +150,59 @@ bool base64Decode(const QString &stored, QByteArray *out)
 
 } // namespace
 
+// Windows code page 936 maps every byte pair of a lead byte 81-FE and a trail byte
+// 40-7E or 80-FE, the user-defined areas (A140-A7A0, AAA1-AFFE, F8A1-FEFE) and
+// the rows added later (FE50 ...) included; glibc's CP936 table lacks those.
+// GB18030's two-byte table maps them all. Its four-byte sequences are no pairs
+// of code page 936, and its lone 80 is the euro sign of code page 936.
+static bool decodePairs(const QByteArray &bytes, QByteArray *utf8)
+{
+    thread_local Converter gb18030("UTF-8", "GB18030");
+    QByteArray run;
+    const auto flush = [&] {
+        bool good = false;
+        utf8->append(gb18030.run(run, QByteArray(), skipOneByte, &good));
+        run.clear();
+        return good;
+    };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            run.append(char(b));
+            ++i;
+        } else if (b == 0x80) {
+            if (!flush())
+                return false;
+            utf8->append("\xE2\x82\xAC"); // U+20AC
+            ++i;
+        } else if (b == 0xFF || i + 1 >= bytes.size()) {
+            return false;
+        } else {
+            const auto t = static_cast<unsigned char>(bytes[i + 1]);
+            if (t < 0x40 || t == 0x7F || t == 0xFF)
+                return false;
+            run.append(bytes.mid(i, 2));
+            i += 2;
+        }
+    }
+    return flush();
+}
+
 QString fromGbk(const QByteArray &bytes, bool *ok)
 {
     thread_local Converter conv("UTF-8", "CP936");
-    const QByteArray utf8 = conv.run(bytes, QByteArrayLiteral("\xEF\xBF\xBD"), skipOneByte, ok);
+    bool good = false;
+    const QByteArray utf8 = conv.run(bytes, QByteArrayLiteral("\xEF\xBF\xBD"), skipOneByte, &good);
+    if (!good) {
+        QByteArray pairs;
+        if (decodePairs(bytes, &pairs)) {
+            if (ok)
+                *ok = true;
+            return QString::fromUtf8(pairs);
+        }
+    }
+    if (ok)
+        *ok = good;
     return QString::fromUtf8(utf8);
 }
 

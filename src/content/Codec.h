@@ -18,7 +18,9 @@ QString encodeValue(const QString &text);
 bool tryDecodeValue(const QString &stored, QString *text);
 
 // Code page 936 conversion through iconv. ok (when given) reports whether every
-// byte or character could be converted.
+// byte or character could be converted. Decoding takes every byte pair Windows
+// maps in code page 936 (GB18030's two-byte table where glibc's CP936 lacks it);
+// encoding writes glibc's CP936.
 QString fromGbk(const QByteArray &bytes, bool *ok = nullptr);
 QByteArray toGbk(const QString &text, bool *ok = nullptr);
 

@@ -1,6 +1,7 @@
 #include "content/LessonStudy.h"
 
 #include "platform/movie/MoviePlayer.h"
+#include "shell/Clickable.h"
 #include "shell/U_Main.h"
 
 #include <QFile>
@@ -33,6 +34,7 @@ LessonStudy::LessonStudy(Tfrm_Main &main) : m_main{main}
             &LessonStudy::FlashbgHandleFSCommand);
     connect(main.FlashPlay_Main, &platform::MoviePlayer::clicked, this,
             &LessonStudy::FlashPlay_MainClick);
+    markClickable(main.FlashPlay_Main);
 }
 
 bool LessonStudy::animatedVolume() const

@@ -19,6 +19,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -123,7 +124,10 @@ Tfrm_shengzi::Tfrm_shengzi(Tfrm_Main &main) : QWidget(&main, Qt::Window), m_main
 void Tfrm_shengzi::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    // Restoring the window from the task bar shows it again (a spontaneous show):
+    // the unit chosen stays. Only the program's own show fills the table afresh.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void Tfrm_shengzi::resizeEvent(QResizeEvent *event)
@@ -238,7 +242,10 @@ void Tfrm_shengzi::FormClose()
 {
     QTimer *timer = m_main.Timer11;
     if (timer->property("tag").toInt() == 100) {
-        timer->start();
+        // The cards resume only where they were paused: with quick memorization
+        // still the mode on show. Another mode taken meanwhile keeps them stopped.
+        if (m_main.tb_zcsj->isChecked() && m_main.pnlmain->isVisibleTo(&m_main))
+            timer->start();
         timer->setProperty("tag", 0);
     }
     m_main.raise();
@@ -265,6 +272,8 @@ void ShengZiTable::enter(QObject *sender)
         m_window->FormShow();
     else
         m_window->show();
+    if (m_window->isMinimized())
+        m_window->showNormal();
     m_window->raise();
     m_main.stopTimers({m_main.Timer1, m_main.Timer21});
     QTimer *timer = m_main.Timer11;

@@ -99,6 +99,13 @@ void Dictation::build()
 void Dictation::btn_wnnxshow()
 {
     QWidget *host = m_main.pnl_wnnx;
+    // The dictation screen lies over the choice screen: the two start buttons
+    // belong to the choice screen only, the pace stays at hand on both.
+    const bool dictating = !pnl_wnnx_main->isHidden();
+    btn_wnnx1->setVisible(!dictating);
+    btn_wnnx2->setVisible(!dictating);
+    lbl_timer->raise();
+    cmb_timer->raise();
     if (pnl_wnnx_main->isVisibleTo(&m_main)) {
         if (pnl_wnnx_main->pos() != QPoint(0, 0) || pnl_wnnx_main->size() != host->size())
             pnl_wnnx_main->setGeometry(QRect(QPoint(0, 0), host->size())); // lays out again

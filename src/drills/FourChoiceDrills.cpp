@@ -85,7 +85,10 @@ void FourChoiceDrills::buildPanels()
             });
         }
         if (s.feedback) {
+            // The cheer plays on the pressed button and stays there, over the place
+            // where a button of the next question may stand: it never takes a click.
             s.feedback->resize(160, 160);
+            s.feedback->setAttribute(Qt::WA_TransparentForMouseEvents);
             s.feedback->hide();
         }
     }
@@ -96,6 +99,10 @@ void FourChoiceDrills::buildPanels()
         l->setFont(windowsFont(QStringLiteral("宋体"), 96, true));
         l->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
         l->setAlignment(Qt::AlignCenter);
+        // The prompt is taller than the space above the answer buttons: it lies
+        // under them and lets every click through to them.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->lower();
         return l;
     };
     lbl_kyrz_pinyin = promptLabel("lbl_kyrz_pinyin", m_main.pnl_kyrz);

@@ -129,8 +129,6 @@ void FourChoiceDrills::present(Drill drill, const DrillQuestion &q)
     if (drill == Drill::kyrz || drill == Drill::kzry) {
         v.prompt->move(0, -v.prompt->height());
         v.prompt->setText(q.prompt);
-        if (drill == Drill::kzry)
-            v.prompt->setToolTip(q.rightAnswer);
         m_main.Timer2->start();
     } else if (drill == Drill::tyby) {
         v.prompt->setText(q.rightAnswer);

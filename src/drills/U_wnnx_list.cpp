@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 Tfrm_wnnx_list::Tfrm_wnnx_list(QWidget *parent)
@@ -43,8 +45,34 @@ Tfrm_wnnx_list::Tfrm_wnnx_list(QWidget *parent)
                        "QTableWidget::item:selected { background: rgba(255, 255, 255, 90); color: "
                        "#800000; }")
             .arg(lavender));
-    connect(GridChar, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { GridCharSelectCell(column, row); });
+    // A cell is read when it becomes the selected one, by a tap or by the arrow
+    // keys, and when the cell already selected is tapped again.
+    connect(GridChar, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column >= 0)
+            GridCharSelectCell(column, row);
+    });
+    connect(GridChar, &QTableWidget::pressed, this, [this](const QModelIndex &index) {
+        if (index.isValid() && index == m_currentBeforePress)
+            GridCharSelectCell(index.column(), index.row());
+    });
+    GridChar->viewport()->installEventFilter(this);
+    GridChar->installEventFilter(this);
+}
+
+bool Tfrm_wnnx_list::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GridChar->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_currentBeforePress = GridChar->currentIndex();
+    // Space or Enter reads the selected cell again.
+    if (watched == GridChar && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (GridChar->currentRow() >= 0 && GridChar->currentColumn() >= 0)
+                GridCharSelectCell(GridChar->currentColumn(), GridChar->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tfrm_wnnx_list::setDictation(const QStringList &words, const QStringList &readings)
@@ -67,6 +95,13 @@ void Tfrm_wnnx_list::FormShow()
         cell->setFont(font);
         GridChar->setItem(i / gridSide, i % gridSide, cell);
     }
+    // The first cell stands selected, as the grid opens, without being read: the
+    // child hears a cell when choosing it.
+    {
+        const QSignalBlocker quiet(GridChar);
+        GridChar->setCurrentCell(0, 0);
+    }
+    GridChar->viewport()->update();
     centreGrid();
 }
 

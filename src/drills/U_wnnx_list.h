@@ -2,6 +2,7 @@
 // The word list of a dictation, shown when the dictation ends: the dictated
 // entries in a 6 x 6 grid, so that the child can check the writing; tapping a
 // cell asks for that entry to be read again.
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QWidget>
 
@@ -35,10 +36,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void centreGrid();
 
     QStringList m_words;
     QStringList m_readings;
+    QPersistentModelIndex m_currentBeforePress; // the selected cell when the mouse went down
 };

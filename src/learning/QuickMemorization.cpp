@@ -1,6 +1,7 @@
 #include "learning/QuickMemorization.h"
 
 #include "learning/QuickMemoRules.h"
+#include "shell/Clickable.h"
 #include "shell/Fonts.h"
 #include "shell/Panel.h"
 #include "shell/U_Main.h"
@@ -42,6 +43,7 @@ QuickMemorization::QuickMemorization(Tfrm_Main &main) : m_main{main}
     for (QLabel *label : {lblword, lblpinyin}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
+        markClickable(label);
     }
     lblstate = cardLabel(main.pnlmain, "lblstate", 44, windowsFont(QStringLiteral("宋体"), 14),
                          QStringLiteral("yellow"));
@@ -149,7 +151,7 @@ void QuickMemorization::enter(QObject *)
 
     lblword->clear();
     lblpinyin->clear();
-    lblword->setToolTip(QString());
+    m_cardReading.clear();
     w.Timer11->setInterval(firstCardInterval);
     w.Timer11->start();
     const int width = w.pnlmain->width();
@@ -193,7 +195,7 @@ void QuickMemorization::showCard(int t)
     m_main.Timer21->start();
     lblword->setText(words.at(t));
     lblpinyin->setText(reading);
-    lblword->setToolTip(reading);
+    m_cardReading = reading;
     lblpinyin->setVisible(chkpinyin->isChecked());
     lblstate->setText(cardStatus(s.lesson_caption, t, words.size()));
     Services &services = m_main.services();
@@ -228,7 +230,7 @@ void QuickMemorization::chkpinyinClick()
 
 void QuickMemorization::lblwordClick()
 {
-    const QString reading = lblword->toolTip();
+    const QString &reading = m_cardReading;
     Services &services = m_main.services();
     services.audio.free(SoundSlot);
     if (!reading.isEmpty())

@@ -39,4 +39,7 @@ private:
     void showCard(int t);
 
     Tfrm_Main &m_main;
+    // The reading of the card on show (the card's hint): what a click on the card
+    // plays. Kept out of sight, so that it never pops up while pinyin is off.
+    QString m_cardReading;
 };

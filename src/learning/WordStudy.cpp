@@ -162,16 +162,21 @@ void WordStudy::btn_zcshow()
     const StripLayout layout = stripLayout(entries.size(), m_main.pnl_zc->width(), m_main.width());
     for (int i = 0; i < 8; ++i) {
         QPushButton *b = btn_zc[i];
-        if (i < layout.shown) {
+        if (i < layout.shown)
             b->setText(entries.at(i));
-            b->move(layout.left[i], 12);
-            b->show();
-        } else {
-            b->hide();
-        }
+        b->setVisible(i < layout.shown);
     }
     btn_zc_pre->setVisible(layout.paging);
     btn_zc_next->setVisible(layout.paging);
+    placeStrip();
+}
+
+void WordStudy::placeStrip()
+{
+    const int n = int(m_main.shared().word_list.value_or(QStringList()).size());
+    const StripLayout layout = stripLayout(n, m_main.pnl_zc->width(), m_main.width());
+    for (int i = 0; i < layout.shown && i < 8; ++i)
+        btn_zc[i]->move(layout.left[i], 12);
     btn_zc_pre->move(layout.preLeft, 12);
     btn_zc_next->move(layout.nextLeft, 12);
 }

@@ -21,6 +21,8 @@ public:
     void enter(QObject *sender) override;
     // The main window was resized: the strip shows the first group again.
     void relayout() override { btn_zcshow(); }
+    // The splitter moved: the strip keeps its group and is centred again.
+    void areaResized() override { placeStrip(); }
 
     void btn_zcshow();
     void btn_zc_1Click(QPushButton *sender);
@@ -36,6 +38,7 @@ protected:
 
 private:
     void refuse();
+    void placeStrip();
     void showGroupForward(int group);
     void showGroupBack(int group);
     QString lookup(const QString &attribute) const;

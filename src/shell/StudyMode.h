@@ -25,4 +25,7 @@ public:
     virtual void enter(QObject *sender) = 0;
     // The main window was resized while the mode's panel is visible.
     virtual void relayout() {}
+    // Only the right-hand area changed size (the splitter moved): the mode's
+    // controls take their places again; what the mode shows stays.
+    virtual void areaResized() { relayout(); }
 };

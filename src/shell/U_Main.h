@@ -169,8 +169,13 @@ private:
                           const QString &noLessonCaption, int minimumWords);
     void redispatch(bool lessonSelected);
     void placeStrokeMovie();
+    // The work of a resize; windowResized is false when only the right-hand area
+    // changed size, which keeps word study on its group.
+    void layOut(bool windowResized);
+    void rightAreaResized();
 
     Services &m_services;
     SharedState m_state;
     std::map<ModeId, std::unique_ptr<StudyMode>> m_modes;
+    QSize m_laidOutSize; // the window size the last FormResize ran for
 };

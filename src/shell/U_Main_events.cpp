@@ -18,15 +18,35 @@ bool shownIn(const QWidget *w, const QWidget *window)
 
 void Tfrm_Main::FormResize()
 {
+    layOut(true);
+}
+
+void Tfrm_Main::rightAreaResized()
+{
+    // A window resize resizes the right-hand area before the window's own resize
+    // handler runs: that handler does the work, once.
+    if (size() != m_laidOutSize)
+        return;
+    layOut(false);
+}
+
+void Tfrm_Main::layOut(bool windowResized)
+{
     if (!pnl_lianxu) // still being built
         return;
+    const auto relayout = [windowResized](StudyMode *m) {
+        if (!m)
+            return;
+        if (windowResized)
+            m->relayout();
+        else
+            m->areaResized();
+    };
     if (shownIn(pnl_tyrz, this) || shownIn(pnl_kyrz, this) || shownIn(pnl_kzry, this) ||
         shownIn(pnl_tyby, this)) {
-        if (StudyMode *m = mode(ModeId::Drills))
-            m->relayout();
+        relayout(mode(ModeId::Drills));
     } else if (shownIn(pnl_wnnx, this)) {
-        if (StudyMode *m = mode(ModeId::Dictation))
-            m->relayout();
+        relayout(mode(ModeId::Dictation));
     } else if (shownIn(pnlmain, this)) {
         const int width = pnlmain->width();
         for (const char *name : {"lblword", "lblpinyin"})
@@ -41,8 +61,7 @@ void Tfrm_Main::FormResize()
     }
     pnl_lianxu->move(pnl_rszc->width() - pnl_lianxu->width() - 20, pnl_lianxu->y());
     if (tb_zcxx->isChecked()) {
-        if (StudyMode *m = mode(ModeId::WordStudy))
-            m->relayout();
+        relayout(mode(ModeId::WordStudy));
         placeStrokeMovie();
     }
 }
@@ -56,6 +75,7 @@ void Tfrm_Main::placeStrokeMovie()
 void Tfrm_Main::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    m_laidOutSize = size();
     FormResize();
 }
 

@@ -139,7 +139,7 @@ void Tfrm_Main::buildRightArea()
     auto *area = new Panel("pnl_rszc");
     area->setColor(fromWindowsColor(formColor));
     pnl_rszc = area;
-    connect(area, &Panel::resized, this, [this] { FormResize(); });
+    connect(area, &Panel::resized, this, &Tfrm_Main::rightAreaResized);
 
     auto *info = new Panel("pnl_info", area);
     info->setColor(Qt::black);

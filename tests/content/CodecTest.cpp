@@ -140,6 +140,58 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"Ascii", QByteArray("ok").toBase64(), true}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Byte pairs Windows maps in code page 936 but glibc's CP936 table lacks (the
+// user-defined areas, the row FE50 ...): decoded as GB18030 reads them, never
+// left as Base64 for the child to see. Four-byte GB18030 is no code page 936.
+struct PairCase
+{
+    const char *name;
+    QByteArray bytes;
+    bool decodes;
+    bool euroFirst = false; // a lone 80, code page 936's euro sign, leads the bytes
+};
+
+class CodecPairs : public ::testing::TestWithParam<PairCase>
+{
+};
+
+TEST_P(CodecPairs, DecodesEveryPairOfTheWindowsCodePage)
+{
+    const PairCase &c = GetParam();
+    const QString stored = QString::fromLatin1(c.bytes.toBase64());
+    QString text;
+    ASSERT_EQ(codec::tryDecodeValue(stored, &text), c.decodes);
+    if (!c.decodes) {
+        EXPECT_EQ(codec::decodeValue(stored), stored);
+        return;
+    }
+    // What iconv's GB18030 makes of the pairs.
+    const QString expected = (c.euroFirst ? QStringLiteral("€") : QString()) +
+                             QString::fromUtf8(pipe(QStringLiteral("iconv -f GB18030 -t UTF-8"),
+                                                    c.euroFirst ? c.bytes.mid(1) : c.bytes));
+    EXPECT_EQ(text, expected);
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+    // Encoding stays glibc's CP936: a text it can write comes back as stored.
+    bool writable = false;
+    const QByteArray again = codec::toGbk(text, &writable);
+    if (writable) {
+        EXPECT_EQ(again, c.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, CodecPairs,
+                         ::testing::Values(PairCase{"A140", QByteArray("\xA1\x40", 2), true},
+                                           PairCase{"AAA1", QByteArray("\xAA\xA1", 2), true},
+                                           PairCase{"FE50", QByteArray("\xFE\x50", 2), true},
+                                           PairCase{"F8A1AmidText", "\xD3\xEF\xF8\xA1\xCE\xC4",
+                                                    true},
+                                           PairCase{"EuroAndA7A0", "\x80\xA7\xA0", true, true},
+                                           PairCase{"TrailEighty", "\x81\x80\xA1\x40", true},
+                                           PairCase{"FourByteGb18030", "\x81\x30\x81\x30", false},
+                                           PairCase{"LoneLead", "\xA1\x40\xA1", false},
+                                           PairCase{"FF", "\xA1\x40\xFF", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(Codec, DecodeSkipsCharactersOutsideTheAlphabet)
 {
     const QString text = QStringLiteral("我们的学校真美丽，到处都是花和树。");

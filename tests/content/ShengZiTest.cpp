@@ -2,6 +2,7 @@
 #include "content/U_ShengZi.h"
 #include "content/U_book.h"
 #include "learning/LearningFixture.h"
+#include "support/ClickCheck.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,7 +64,13 @@ protected:
     {
         return *dynamic_cast<ShengZiTable *>(w().mode(ModeId::CharTable));
     }
-    static void choose(Tfrm_shengzi *t, int k) { t->Rb_danyuan->button(k)->click(); }
+    // A click on the unit's round button (a radio button takes clicks on its dot
+    // and caption, not on the empty rest of its row).
+    static void choose(Tfrm_shengzi *t, int k)
+    {
+        QAbstractButton *b = t->Rb_danyuan->button(k);
+        clickAt(b, QPoint(10, b->height() / 2));
+    }
     static int filled(const Tfrm_shengzi *t)
     {
         int n = 0;
@@ -167,6 +174,45 @@ TEST_F(ShengZiTest, QuickMemorizationPausesWhileTheTableIsOpen)
     EXPECT_EQ(cards->property("tag").toInt(), 0);
     t->close();
     EXPECT_FALSE(cards->isActive());
+}
+
+// The cards paused by the table come back only to quick memorization: another
+// mode taken while the table was open keeps them stopped when it closes.
+TEST_F(ShengZiTest, ClosingTheTableResumesNoCardsUnderAnotherMode)
+{
+    QTimer *cards = w().Timer11;
+    for (QToolButton *mode : {w().tb_zcxx, w().TBlesson, w().tbtest}) {
+        clickAt(w().tb_zcsj);
+        ASSERT_TRUE(cards->isActive());
+        Tfrm_shengzi *t = open(4);
+        ASSERT_EQ(cards->property("tag").toInt(), 100);
+        clickAt(mode);
+        ASSERT_TRUE(mode->isChecked()) << mode->objectName().toStdString();
+        t->close();
+        EXPECT_FALSE(cards->isActive()) << mode->objectName().toStdString();
+        EXPECT_EQ(cards->property("tag").toInt(), 0);
+    }
+}
+
+// Restoring the table from the task bar shows it again as it was left: the unit
+// chosen stays. Choosing a volume from the menu brings a minimised table back.
+TEST_F(ShengZiTest, RestoringTheWindowKeepsTheUnitChosen)
+{
+    Tfrm_shengzi *t = open(4);
+    EXPECT_EQ(clickCheckFailures(t), QStringList());
+    choose(t, 2);
+    ASSERT_TRUE(t->Rb_danyuan->button(2)->isChecked());
+    ASSERT_EQ(filled(t), 3);
+    t->showMinimized();
+    t->showNormal();
+    EXPECT_TRUE(t->Rb_danyuan->button(2)->isChecked());
+    EXPECT_EQ(filled(t), 3);
+
+    t->showMinimized();
+    open(1);
+    EXPECT_FALSE(t->isMinimized());
+    EXPECT_EQ(t->tableVolume, QStringLiteral("1"));
+    EXPECT_EQ(filled(t), 56);
 }
 
 } // namespace

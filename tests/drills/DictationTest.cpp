@@ -2,6 +2,7 @@
 
 #include "drills/U_wnnx_list.h"
 #include "shell/U_Main.h"
+#include "support/ClickCheck.h"
 #include "support/FakeMovies.h"
 
 #include <QComboBox>
@@ -9,20 +10,35 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 class DictationTest : public DrillsFixture
 {
 protected:
-    // Enters the mode on a lesson and starts with all entries at an interval item.
+    // Enters the mode on a lesson and starts with all entries at an interval item,
+    // with the toolbar button, the keys of the interval list and the start button.
     void startAll(int lesson, int intervalItem)
     {
         selectLesson(lesson);
-        w().TB_listenAndWriteClick(w().TB_listenAndWrite);
-        dictation().cmb_timer->setCurrentIndex(intervalItem);
-        dictation().cmb_timerChange(intervalItem);
-        dictation().btn_wnnx1Click();
+        clickAt(w().TB_listenAndWrite);
+        chooseInterval(intervalItem);
+        clickAt(dictation().btn_wnnx1);
+    }
+    void chooseInterval(int item)
+    {
+        QComboBox *box = dictation().cmb_timer;
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < item; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(box->currentIndex(), item);
+    }
+    // A tap on a cell of the end grid.
+    void tap(int row, int column) const
+    {
+        QTableWidget *g = grid()->GridChar;
+        clickAt(g->viewport(), g->visualRect(g->model()->index(row, column)).center());
     }
     FakePlayer *laba() const { return harness->movies.player(QStringLiteral("flash_laba")); }
     Tfrm_wnnx_list *grid() const { return w().windows.frm_wnnx_list; }
@@ -123,8 +139,8 @@ TEST_F(DictationTest, NextRestartsTheWordInterval)
 TEST_F(DictationTest, MustMasterDictationAndItsRefusal)
 {
     selectLesson(1); // 上下: no must-master entries
-    w().TB_listenAndWriteClick(w().TB_listenAndWrite);
-    dictation().btn_wnnx2Click();
+    clickAt(w().TB_listenAndWrite);
+    clickAt(dictation().btn_wnnx2);
     ASSERT_EQ(harness->dialogs.boxes.size(), 1);
     EXPECT_EQ(
         harness->dialogs.boxes[0].text,
@@ -133,8 +149,8 @@ TEST_F(DictationTest, MustMasterDictationAndItsRefusal)
     EXPECT_FALSE(w().tim_tx->isActive());
 
     selectLesson(0); // 天地人你我: 地 is not must-master
-    dictation().cmb_timerChange(7);
-    dictation().btn_wnnx2Click();
+    chooseInterval(7);
+    clickAt(dictation().btn_wnnx2);
     for (int i = 0; i < 4; ++i)
         dictation().flash_labaHandleFSCommand(QStringLiteral("btnnext"), QString());
     EXPECT_EQ(heard(),
@@ -164,8 +180,10 @@ TEST_F(DictationTest, EndGridShowsTheFirst36OfFortyCentredAndReadsATappedCell)
     EXPECT_EQ(grid()->geometry(), w().geometry());
 
     heard();
-    grid()->GridCharSelectCell(2, 1);
-    EXPECT_EQ(heard(), QStringList{"sound/p8.mp3"});
+    tap(1, 2);
+    EXPECT_EQ(heard(), QStringList{"sound/p8.mp3"}) << "read once";
+    tap(1, 2);
+    EXPECT_EQ(heard(), QStringList{"sound/p8.mp3"}) << "a second tap reads it again";
 
     dictation().cmb_timerChange(1);
     w().tim_tx->start();
@@ -179,10 +197,35 @@ TEST_F(DictationTest, TappingAnEmptyCellIsSilent)
     for (int i = 0; i < 3; ++i)
         dictation().flash_labaHandleFSCommand(QStringLiteral("btnnext"), QString());
     heard();
-    grid()->GridCharSelectCell(5, 5);
-    grid()->GridCharSelectCell(3, 0);
+    tap(5, 5);
+    tap(0, 3);
     EXPECT_TRUE(heard().isEmpty());
-    grid()->GridCharSelectCell(2, 0);
+    tap(0, 2);
+    EXPECT_EQ(heard(), QStringList{"sound/duō.mp3"});
+    grid()->close();
+}
+
+// A child with the keyboard hears each cell the arrow keys select; Space reads
+// the selected cell again. Opening the grid reads nothing.
+TEST_F(DictationTest, TheEndGridReadsTheCellsTheKeysSelect)
+{
+    startAll(2, 7); // 大小多, by hand
+    for (int i = 0; i < 3; ++i)
+        dictation().flash_labaHandleFSCommand(QStringLiteral("btnnext"), QString());
+    ASSERT_TRUE(grid()->isVisible());
+    heard();
+    QTableWidget *g = grid()->GridChar;
+    g->setFocus();
+    EXPECT_TRUE(heard().isEmpty());
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(heard(), QStringList{"sound/xiǎo.mp3"});
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(heard(), QStringList{"sound/duō.mp3"});
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(heard(), QStringList{"sound/duō.mp3"});
+    QTest::keyClick(g, Qt::Key_Down); // an empty cell
+    EXPECT_TRUE(heard().isEmpty());
+    QTest::keyClick(g, Qt::Key_Up);
     EXPECT_EQ(heard(), QStringList{"sound/duō.mp3"});
     grid()->close();
 }

@@ -2,6 +2,7 @@
 
 #include "drills/DrillLayout.h"
 #include "shell/U_Main.h"
+#include "support/ClickCheck.h"
 #include "support/FakeMovies.h"
 
 #include <QAction>
@@ -94,7 +95,7 @@ TEST_F(FourChoiceDrillsTest, WrongPickOnlyPlaysTheThinkSound)
     w().N18Click(w().N20);
     heard();
     const QStringList before = shownCaptions(drills().btn_tyby);
-    drills().btn_tyby1Click(buttonWith(drills().btn_tyby, QStringLiteral("tiān"), false));
+    clickAt(buttonWith(drills().btn_tyby, QStringLiteral("tiān"), false));
     EXPECT_EQ(heard(), QStringList{"sndsoft/think.mp3"});
     EXPECT_EQ(shownCaptions(drills().btn_tyby), before);
     EXPECT_FALSE(w().Timer1->isActive());
@@ -108,7 +109,7 @@ TEST_F(FourChoiceDrillsTest, RightPickShowsTheFeedbackAndMovesOnASecondLater)
     heard();
     QPushButton *right = buttonWith(drills().btn_tyrz, QStringLiteral("天"), true);
     ASSERT_NE(right, nullptr);
-    drills().btn_kyrz1Click(right);
+    clickAt(right);
     EXPECT_EQ(heard(), QStringList{"sndsoft/right.wav"});
     EXPECT_TRUE(shownCaptions(drills().btn_tyrz).isEmpty());
     auto *lose = w().pnl_tyrz->findChild<FakePlayer *>();
@@ -134,7 +135,7 @@ TEST_F(FourChoiceDrillsTest, EndQuestionAfterTheLastEntryOkStartsOverCancelStops
         w().N18Click(w().N19);
         for (const char *entry : {"上", "下"}) {
             ASSERT_EQ(shownCaptions(drills().btn_kyrz).size(), 2);
-            drills().btn_kyrz1Click(buttonWith(drills().btn_kyrz, QString::fromUtf8(entry), true));
+            clickAt(buttonWith(drills().btn_kyrz, QString::fromUtf8(entry), true));
             if (QString::fromUtf8(entry) == QStringLiteral("下"))
                 harness->dialogs.script({ok});
             drills().Timer1Timer();
@@ -160,7 +161,9 @@ TEST_F(FourChoiceDrillsTest, PromptSlidesInFromAbove)
     w().N18Click(w().N18);
     QLabel *label = drills().lbl_kzry_zi;
     EXPECT_EQ(label->text(), QStringLiteral("天"));
-    EXPECT_EQ(label->toolTip(), QStringLiteral("tiān"));
+    // The right reading is the drill's to know: hovering over the prompt tells nothing.
+    EXPECT_TRUE(label->toolTip().isEmpty());
+    EXPECT_EQ(drills().engine().current().rightAnswer, QStringLiteral("tiān"));
     drills().btn_kzryshow(); // as a resize would
     label->move(0, -label->height());
     ASSERT_TRUE(w().Timer2->isActive());
@@ -177,8 +180,8 @@ TEST_F(FourChoiceDrillsTest, PromptSlidesInFromAbove)
 TEST_F(FourChoiceDrillsTest, ContinuousModeAndUntickingIt)
 {
     w().N18Click(w().N21);
-    drills().chklianxu->setChecked(true);
-    drills().chklianxuClick();
+    clickAt(drills().chklianxu);
+    ASSERT_TRUE(drills().chklianxu->isChecked());
     EXPECT_FALSE(w().pro_hanzi->isVisible());
     EXPECT_TRUE(w().Timer1->isActive());
     harness->random.draws = {3};
@@ -186,8 +189,8 @@ TEST_F(FourChoiceDrillsTest, ContinuousModeAndUntickingIt)
     EXPECT_EQ(w().shared().cur_index, 3);
     EXPECT_TRUE(shownCaptions(drills().btn_tyrz).contains(QStringLiteral("你")));
 
-    drills().chklianxu->setChecked(false);
-    drills().chklianxuClick();
+    clickAt(drills().chklianxu);
+    ASSERT_FALSE(drills().chklianxu->isChecked());
     EXPECT_TRUE(w().pro_hanzi->isVisible());
     EXPECT_EQ(w().pro_hanzi->value(), 1);
     drills().Timer1Timer();
@@ -206,13 +209,12 @@ TEST_F(FourChoiceDrillsTest, ALessonChangeRestartsOnlyTheEntryDrills)
     selectLesson(0);
     w().N18Click(w().N20);
     for (int i = 0; i < 4; ++i) {
-        drills().btn_tyby1Click(
-            buttonWith(drills().btn_tyby, drills().engine().current().rightAnswer, true));
+        clickAt(buttonWith(drills().btn_tyby, drills().engine().current().rightAnswer, true));
         drills().Timer1Timer();
     }
     ASSERT_EQ(w().shared().cur_index, 4);
     selectLesson(1); // 听发音认拼音 goes on with the two entries of 上下
-    drills().btn_tyby1Click(buttonWith(drills().btn_tyby, QStringLiteral("wǒ"), true));
+    clickAt(buttonWith(drills().btn_tyby, QStringLiteral("wǒ"), true));
     harness->dialogs.script({true});
     drills().Timer1Timer();
     ASSERT_FALSE(harness->dialogs.boxes.isEmpty());
@@ -225,10 +227,51 @@ TEST_F(FourChoiceDrillsTest, ReplayButtonsPlayTheEntryAgain)
 {
     w().N18Click(w().N21);
     heard();
-    drills().btn_tyrz_read->click();
+    clickAt(drills().btn_tyrz_read);
     EXPECT_EQ(heard(), QStringList{"sound/tiān.mp3"});
     EXPECT_EQ(drills().btn_tyrz_read->toolTip(), QStringLiteral("点击我，可以再读一次"));
     const QRect panel = w().pnl_tyrz->rect();
     EXPECT_TRUE(panel.contains(drills().btn_tyrz_read->geometry()));
     EXPECT_LT(drills().btn_tyrz_read->geometry().bottom(), drills().btn_tyrz[0]->y());
+}
+
+// Every drill answered with the mouse, question after question, as a child does
+// it: the prompt label of the reading drills and the feedback player left on the
+// pressed button must never take the click. Two-button lessons (上下) put the
+// next question's buttons where the cheer was played.
+TEST_F(FourChoiceDrillsTest, EveryDrillIsAnsweredWithTheMouseQuestionAfterQuestion)
+{
+    struct Case
+    {
+        QAction *Tfrm_Main::*item;
+        std::array<QPushButton *, 4> FourChoiceDrills::*buttons;
+    } cases[] = {{&Tfrm_Main::N21, &FourChoiceDrills::btn_tyrz},
+                 {&Tfrm_Main::N19, &FourChoiceDrills::btn_kyrz},
+                 {&Tfrm_Main::N20, &FourChoiceDrills::btn_tyby},
+                 {&Tfrm_Main::N18, &FourChoiceDrills::btn_kzry}};
+    for (int lesson : {1, 0}) { // 上下: two buttons; 天地人你我: four
+        selectLesson(lesson);
+        for (const Case &c : cases) {
+            QAction *item = w().*c.item;
+            w().N18Click(item);
+            const int n = int(w().shared().word_list->size());
+            for (int question = 0; question < n; ++question) {
+                for (int tick = 0; tick < 100 && w().Timer2->isActive(); ++tick)
+                    drills().Timer2Timer();
+                EXPECT_EQ(clickCheckFailures(&w()), QStringList())
+                    << item->text().toStdString() << " question " << question;
+                QPushButton *right =
+                    buttonWith(drills().*c.buttons, drills().engine().current().rightAnswer, true);
+                ASSERT_NE(right, nullptr);
+                heard();
+                clickAt(right);
+                EXPECT_EQ(heard(), QStringList{"sndsoft/right.wav"})
+                    << item->text().toStdString() << " question " << question;
+                ASSERT_TRUE(w().Timer1->isActive());
+                if (question + 1 < n)
+                    drills().Timer1Timer();
+            }
+            w().Timer1->stop();
+        }
+    }
 }

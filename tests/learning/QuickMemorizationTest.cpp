@@ -1,6 +1,7 @@
 #include "LearningFixture.h"
 
 #include "learning/QuickMemorization.h"
+#include "support/ClickCheck.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -125,6 +126,30 @@ TEST_F(QuickMemorizationTest, PinyinSwitchAndReplay)
     EXPECT_FALSE(memo().lblpinyin->isHidden());
     memo().lblwordClick();
     EXPECT_EQ(heard(), QStringList{QStringLiteral("dà.mp3")});
+}
+
+// With pinyin switched off the reading shows nowhere, not even on hover; a click
+// on the card still plays it.
+TEST_F(QuickMemorizationTest, TheReadingHidesAlsoFromTheMouseAndTheCardAnswersAClick)
+{
+    clickAt(w().tb_zcsj);
+    ASSERT_TRUE(w().tb_zcsj->isChecked());
+    clickAt(memo().chkpinyin);
+    ASSERT_FALSE(memo().chkpinyin->isChecked());
+    memo().Timer11Timer();
+    for (int tick = 0; tick < 60 && w().Timer21->isActive(); ++tick)
+        memo().Timer21Timer();
+    ASSERT_EQ(memo().lblword->text(), QStringLiteral("大"));
+    EXPECT_TRUE(memo().lblpinyin->isHidden());
+    for (QWidget *widget : w().pnlmain->findChildren<QWidget *>())
+        EXPECT_FALSE(widget->toolTip().contains(QStringLiteral("dà")))
+            << widget->objectName().toStdString();
+    EXPECT_EQ(clickCheckFailures(&w()), QStringList());
+    heard();
+    clickAt(memo().lblword);
+    EXPECT_EQ(heard(), QStringList{QStringLiteral("dà.mp3")});
+    clickAt(memo().rb_hard);
+    EXPECT_EQ(cards().interval(), 2000);
 }
 
 TEST_F(QuickMemorizationTest, PinyinLessonIsRefused)

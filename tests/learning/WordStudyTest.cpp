@@ -2,9 +2,13 @@
 
 #include "learning/WordStudy.h"
 #include "learning/WordStudyDisplay.h"
+#include "learning/WordStudyRules.h"
 #include "shell/Layout.h"
+#include "support/ClickCheck.h"
 
 #include <QPushButton>
+#include <QSplitter>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -162,6 +166,36 @@ TEST_F(WordStudyTest, ResizeReturnsToTheFirstGroupAndPlacesTheViewByTheResizeRul
     const QRect box = placeOnStage(w().Flashbg->width(), w().Flashbg->height(), resizeStrokeBox);
     EXPECT_EQ(w().FlashPlay_Main->geometry(), box.translated(w().Flashbg->pos()));
     EXPECT_EQ(study().display->geometry(), w().Flashbg->rect());
+}
+
+// Dragging the splitter between the catalog and the study area is no window
+// resize: the strip keeps its group and is centred in its new width.
+TEST_F(WordStudyTest, DraggingTheSplitterKeepsTheGroup)
+{
+    select(FortyOneEntries);
+    clickAt(w().tb_zcxx);
+    ASSERT_TRUE(w().tb_zcxx->isChecked());
+    clickAt(study().btn_zc_next);
+    clickAt(study().btn_zc_next);
+    ASSERT_EQ(study().btn_zc[0]->text(), entry(116));
+    const int width = w().pnl_zc->width();
+
+    QWidget *handle = w().Splitter1->handle(1);
+    QWindow *window = w().windowHandle();
+    const QPoint from = handle->mapTo(&w(), handle->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(window, from + QPoint(60, 0));
+    QTest::mouseMove(window, from + QPoint(120, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(120, 0));
+    ASSERT_EQ(w().pnl_zc->width(), width - 120);
+
+    EXPECT_EQ(study().btn_zc[0]->text(), entry(116));
+    const StripLayout strip = stripLayout(41, w().pnl_zc->width(), w().width());
+    EXPECT_EQ(study().btn_zc[0]->x(), strip.left[0]);
+    EXPECT_EQ(study().btn_zc_next->x(), strip.nextLeft);
+    const QRect box = placeOnStage(w().Flashbg->width(), w().Flashbg->height(), resizeStrokeBox);
+    EXPECT_EQ(w().FlashPlay_Main->geometry(), box.translated(w().Flashbg->pos()));
+    EXPECT_EQ(clickCheckFailures(&w()), QStringList());
 }
 
 TEST_F(WordStudyTest, DisplayButtonsRaiseTheMovieCommands)

@@ -65,10 +65,17 @@ TEST_F(CatalogSelection, UnitNodeKeepsTheLessonAndReDispatches)
     EXPECT_EQ(s.word_list, before.word_list);
     EXPECT_EQ(s.lesson_caption, before.lesson_caption);
     EXPECT_EQ(s.hanzi_file, before.hanzi_file);
-    // The code still names the lesson the numbers hold.
+    // The code still names the lesson the numbers hold, not the volume of the
+    // unit's grandparent (the top node): selecting a unit, a volume or the top
+    // node leaves the code of the lesson selected before.
     EXPECT_EQ(s.lessonCode(), QStringLiteral("030302"));
     EXPECT_EQ(w.statusText(2), QStringLiteral("当前课文：二年级上册→【玲玲的画】"));
     EXPECT_EQ(log, QStringList({"memo:tb_zcsj"}));
+    for (const QList<int> &path : {QList<int>{0, 1}, QList<int>{0}}) {
+        ASSERT_TRUE(harness.select(path));
+        EXPECT_EQ(s.code_volume, QStringLiteral("03")) << path.size();
+        EXPECT_EQ(s.lessonCode(), QStringLiteral("030302")) << path.size();
+    }
 }
 
 TEST_F(CatalogSelection, MissingVolumeFileKeepsThePreviousLists)

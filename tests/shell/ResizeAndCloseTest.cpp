@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSplitter>
 #include <QToolButton>
 
 namespace {
@@ -65,6 +66,29 @@ TEST_F(MainWindowFrame, ResizeLaysOutTheVisiblePanel)
     w.showStudyPanel(w.pnl_kzry);
     w.resize(1100, 700);
     EXPECT_TRUE(log.contains(QStringLiteral("drill:relayout")));
+}
+
+// A window resize lays the visible panel out once; moving the splitter, which
+// resizes only the right-hand area, places the panel's controls without
+// starting the mode over.
+TEST_F(MainWindowFrame, OneLayoutPerResizeAndTheSplitterOnlyPlaces)
+{
+    Tfrm_Main &w = start();
+    QStringList log;
+    w.installMode(ModeId::Drills, std::make_unique<RecordingMode>(log, QStringLiteral("drill")));
+    w.showStudyPanel(w.pnl_kzry);
+    for (QSize size : {QSize(1000, 700), QSize(1200, 760)}) {
+        log.clear();
+        w.resize(size);
+        EXPECT_EQ(log, QStringList{QStringLiteral("drill:relayout")}) << size.width();
+    }
+    log.clear();
+    const QList<int> sizes = w.Splitter1->sizes();
+    const int areaWidth = w.pnl_rszc->width();
+    w.Splitter1->setSizes({sizes[0] + 80, sizes[1] - 80});
+    ASSERT_EQ(w.pnl_rszc->width(), areaWidth - 80);
+    EXPECT_EQ(log, QStringList{QStringLiteral("drill:area")});
+    EXPECT_EQ(w.pnl_lianxu->x(), w.pnl_rszc->width() - w.pnl_lianxu->width() - 20);
 }
 
 TEST_F(MainWindowFrame, ComprehensiveTestPanelCoversTheClientArea)

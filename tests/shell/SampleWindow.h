@@ -38,6 +38,7 @@ public:
         m_log.append(m_name + QLatin1Char(':') + (sender ? sender->objectName() : QString()));
     }
     void relayout() override { m_log.append(m_name + QStringLiteral(":relayout")); }
+    void areaResized() override { m_log.append(m_name + QStringLiteral(":area")); }
 
 private:
     QStringList &m_log;

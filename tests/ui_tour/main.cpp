@@ -1,6 +1,8 @@
 // The UI tour: opens the main window offscreen on a data folder and saves a
 // screenshot of every view, one PNG per view named after the control or window
-// that shows it.
+// that shows it. In every view it also runs the click check: each control a
+// child can click must be what a mouse press at its centre reaches; a control
+// that something else covers fails the tour.
 //
 //   ui_tour OUTDIR [DATA_FOLDER]
 //
@@ -16,6 +18,7 @@
 #include "learning/QuickMemorization.h"
 #include "platform/print/WidgetReport.h"
 #include "shell/U_Main.h"
+#include "support/ClickCheck.h"
 #include "support/FixtureBuilder.h"
 #include "support/MainWindowHarness.h"
 #include "topics/Topics.h"
@@ -85,6 +88,24 @@ void lessonPage(MainWindowHarness &h, const QList<int> &lesson)
     h.main().Flashbg->stop();
 }
 
+// Answers the question on show with a real click on the right button, then lets
+// the next question come (the one-second timer's tick) and slide in.
+void answerRight(MainWindowHarness &h, std::array<QPushButton *, 4> FourChoiceDrills::*buttons)
+{
+    auto *d = dynamic_cast<FourChoiceDrills *>(h.main().mode(ModeId::Drills));
+    if (!d)
+        return;
+    for (QPushButton *b : d->*buttons)
+        if (b->isVisible() && b->text() == d->engine().current().rightAnswer) {
+            clickAt(b);
+            break;
+        }
+    if (h.main().Timer1->isActive())
+        d->Timer1Timer();
+    for (int tick = 0; tick < 100 && h.main().Timer2->isActive(); ++tick)
+        d->Timer2Timer();
+}
+
 // The views in the order a visitor meets them. Each mode adds its own rows.
 const View views[] = {
     {"start", [](MainWindowHarness &) {}},
@@ -125,14 +146,22 @@ const View views[] = {
          auto *d = dynamic_cast<FourChoiceDrills *>(h.main().mode(ModeId::Drills));
          for (QPushButton *b : d ? d->btn_tyrz : std::array<QPushButton *, 4>{})
              if (b && b->isVisible() && b->text() == d->engine().current().rightAnswer) {
-                 d->btn_kyrz1Click(b);
+                 clickAt(b);
                  break;
              }
          h.main().Timer1->stop();
      }},
+    {"pnl_tyrz-next",
+     [](MainWindowHarness &h) {
+         if (auto *d = dynamic_cast<FourChoiceDrills *>(h.main().mode(ModeId::Drills)))
+             d->Timer1Timer();
+     }},
     {"pnl_kyrz", [](MainWindowHarness &h) { slideDrill(h, h.main().N19); }},
+    {"pnl_kyrz-next", [](MainWindowHarness &h) { answerRight(h, &FourChoiceDrills::btn_kyrz); }},
     {"pnl_tyby", [](MainWindowHarness &h) { h.main().N18Click(h.main().N20); }},
+    {"pnl_tyby-next", [](MainWindowHarness &h) { answerRight(h, &FourChoiceDrills::btn_tyby); }},
     {"pnl_kzry", [](MainWindowHarness &h) { slideDrill(h, h.main().N18); }},
+    {"pnl_kzry-next", [](MainWindowHarness &h) { answerRight(h, &FourChoiceDrills::btn_kzry); }},
     {"pnl_tyrz-four",
      [](MainWindowHarness &h) {
          // A longer lesson, to see the four-button rows.
@@ -152,15 +181,21 @@ const View views[] = {
     {"pnl_wnnx_main",
      [](MainWindowHarness &h) {
          if (auto *d = dynamic_cast<Dictation *>(h.main().mode(ModeId::Dictation)))
-             d->btn_wnnx1Click();
+             clickAt(d->btn_wnnx1);
          h.main().tim_tx->stop();
          h.main().Timer4->stop();
      }},
     {"frm_wnnx_list",
      [](MainWindowHarness &h) {
          auto *d = dynamic_cast<Dictation *>(h.main().mode(ModeId::Dictation));
-         for (int i = 0; d && i < 40 && !(h.main().windows.frm_wnnx_list->isVisible()); ++i)
-             d->flash_labaHandleFSCommand(QStringLiteral("btnnext"), QString());
+         // The loudspeaker's "下一个" button, pressed until the list comes.
+         auto *next = h.main().flash_laba->findChild<QPushButton *>(QStringLiteral("btnnext"));
+         for (int i = 0; d && i < 40 && !(h.main().windows.frm_wnnx_list->isVisible()); ++i) {
+             if (next && next->isVisible())
+                 clickAt(next);
+             else
+                 d->flash_labaHandleFSCommand(QStringLiteral("btnnext"), QString());
+         }
          h.main().tim_tx->stop();
          h.main().Timer4->stop();
      },
@@ -308,6 +343,10 @@ int main(int argc, char **argv)
             continue;
         }
         QCoreApplication::processEvents();
+        for (const QString &failure : clickCheckFailures(shown)) {
+            std::fprintf(stderr, "ui_tour: %s: %s\n", view.name, qPrintable(failure));
+            ++failures;
+        }
         if (!shown->grab().save(file)) {
             std::fprintf(stderr, "ui_tour: cannot write %s\n", qPrintable(file));
             ++failures;

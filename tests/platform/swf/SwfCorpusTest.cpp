@@ -1,4 +1,6 @@
-// Movies made by other tools, with what a reference player did with them.
+// Movies made by other tools, with what a reference player did with them. The
+// corpus is not part of the repository: the CMake setting KELVANO_SWF_CORPUS
+// names its folder, and without that folder these tests are skipped.
 #include "platform/swf/SwfPlayer.h"
 #include "platform/swf/SwfRender.h"
 
@@ -15,8 +17,16 @@ namespace {
 
 QString corpus(const QString &sub)
 {
-    return QStringLiteral(KELVANO_SHARED_DIR "/swf-corpus/") + sub;
+    return QStringLiteral(KELVANO_SWF_CORPUS "/") + sub;
 }
+
+// Skips the test when the corpus folder is absent (a clone without it beside).
+#define SKIP_WITHOUT_CORPUS()                                                                      \
+    do {                                                                                           \
+        if (!QDir(QStringLiteral(KELVANO_SWF_CORPUS)).exists())                                    \
+            GTEST_SKIP() << "SWF corpus folder " KELVANO_SWF_CORPUS " is missing (CMake setting "  \
+                            "KELVANO_SWF_CORPUS)";                                                 \
+    } while (false)
 
 QByteArray readAll(const QString &path)
 {
@@ -45,6 +55,7 @@ QString runTraces(const std::shared_ptr<Movie> &movie, int frames)
 
 TEST(SwfCorpus, EveryParserMovieIsReadAndPlayedForTenFrames)
 {
+    SKIP_WITHOUT_CORPUS();
     const QStringList files =
         QDir(corpus(QStringLiteral("parser"))).entryList({QStringLiteral("*.swf")}, QDir::Files);
     ASSERT_GE(files.size(), 20);
@@ -66,6 +77,7 @@ TEST(SwfCorpus, EveryParserMovieIsReadAndPlayedForTenFrames)
 
 TEST(SwfCorpus, DefinitionsReadFromTheirTags)
 {
+    SKIP_WITHOUT_CORPUS();
     const auto edit = Movie::fromFile(corpus(QStringLiteral("parser/DefineEditText-MX.swf")));
     ASSERT_TRUE(edit);
     const EditTextCharacter *field = nullptr;
@@ -142,6 +154,7 @@ class SwfAvm1Corpus : public ::testing::TestWithParam<TraceCase>
 
 TEST_P(SwfAvm1Corpus, TracesMatchTheReferencePlayer)
 {
+    SKIP_WITHOUT_CORPUS();
     const QString dir = corpus(QStringLiteral("avm1/")) + QString::fromLatin1(GetParam().name);
     const auto movie = Movie::fromFile(dir + QStringLiteral("/test.swf"));
     ASSERT_TRUE(movie);
@@ -192,6 +205,7 @@ double differing(const QImage &a, const QImage &b)
 
 TEST_P(SwfVisualCorpus, RendersCloseToTheReferencePicture)
 {
+    SKIP_WITHOUT_CORPUS();
     const QString dir = corpus(QStringLiteral("visual/")) + QString::fromLatin1(GetParam().name);
     const auto movie = Movie::fromFile(dir + QStringLiteral("/test.swf"));
     ASSERT_TRUE(movie);

@@ -15,7 +15,12 @@
 #include "learning/InstallLearning.h"
 #include "learning/QuickMemorization.h"
 #include "platform/print/WidgetReport.h"
+#include "pad/PadInstall.h"
+#include "pad/PadStartup.h"
+#include "pad/PadWindow.h"
+#include "pad/WritingSquare.h"
 #include "shell/U_Main.h"
+#include "shell/U_showWrite.h"
 #include "support/FixtureBuilder.h"
 #include "support/MainWindowHarness.h"
 #include "topics/Topics.h"
@@ -73,6 +78,44 @@ void answerQuiz(Tfrm_jinfanci_study *quiz)
         const int right = quiz->questions()[i].correct;
         quiz->blocks[i].options[i < 3 ? right : (right + 1) % 4]->setChecked(true);
     }
+}
+
+// The pad's window with a character written in it: 学 from its medians when the
+// content's stroke data is there, else 十.
+QWidget *padWithWriting(MainWindowHarness &h)
+{
+    static pad::PadRecognizer recognizer;
+    static std::unique_ptr<pad::PadWindow> window;
+    if (!window) {
+        pad::loadDataFolder(recognizer, h.paths.root());
+        const QString content = QStringLiteral(KELVANO_SOURCE_DIR "/content");
+        recognizer.setPack(pad::sourceCharacters(content));
+        window = std::make_unique<pad::PadWindow>(recognizer, nullptr);
+        window->show();
+        pad::Strokes strokes = pad::hanziWriterMedians(content, QStringLiteral("学"));
+        if (recognizer.medians().size() == 0) // a data folder without the pad's table
+            for (const QStringList &chars : pad::sourceCharacters(content))
+                for (const QString &c : chars)
+                    recognizer.medians().add(c, pad::hanziWriterMedians(content, c));
+        if (strokes.isEmpty())
+            strokes = {{QPointF(200, 450), QPointF(800, 450)},
+                       {QPointF(500, 150), QPointF(500, 880)}};
+        // A child's hand: every stroke a little off its median.
+        for (qsizetype i = 0; i < strokes.size(); ++i)
+            for (QPointF &p : strokes[i])
+                p += QPointF((i % 3 - 1) * 9.0, (i % 2) * 11.0);
+        window->square->setStrokes(strokes);
+    }
+    return window.get();
+}
+
+// Chooses a skin through its menu item, as the settings menu does.
+void chooseSkin(MainWindowHarness &h, int index)
+{
+    Tfrm_Main &w = h.main();
+    if (w.tbtest->isChecked())
+        w.TBlessonClick(w.TBlesson);
+    w.N5Click(w.skinItems().value(index));
 }
 
 // The views in the order a visitor meets them. Each mode adds its own rows.
@@ -222,6 +265,51 @@ const View views[] = {
          c->Timer1->stop();
          game->flashword->hide();
      }},
+}
+
+    // Settings and periphery.
+    {"popset",
+     [](MainWindowHarness &h) {
+         h.main().windows.frm_wnnx_list->hide();
+         Tfrm_Main &w = h.main();
+         w.popset->popup(w.ToolButton3->mapToGlobal(QPoint(0, w.ToolButton3->height())));
+     },
+     [](MainWindowHarness &h) -> QWidget * { return h.main().popset; }},
+    {"frm_showwrite",
+     [](MainWindowHarness &h) {
+         h.main().popset->hide();
+         h.main().windows.frm_showwrite->show();
+     },
+     [](MainWindowHarness &h) -> QWidget * { return h.main().windows.frm_showwrite; }},
+    {"skin-1",
+     [](MainWindowHarness &h) {
+         h.main().windows.frm_showwrite->hide();
+         h.main().TBlessonClick(h.main().TBlesson);
+         chooseSkin(h, 1);
+     }},
+    {"skin-2", [](MainWindowHarness &h) { chooseSkin(h, 2); }},
+    {"skin-2-pnl_tyrz", [](MainWindowHarness &h) { slideDrill(h, h.main().N21); }},
+    {"skin-2-popset",
+     [](MainWindowHarness &h) {
+         Tfrm_Main &w = h.main();
+         w.popset->popup(w.ToolButton3->mapToGlobal(QPoint(0, w.ToolButton3->height())));
+     },
+     [](MainWindowHarness &h) -> QWidget * { return h.main().popset; }},
+    {"skin-3",
+     [](MainWindowHarness &h) {
+         h.main().popset->hide();
+         h.main().TBlessonClick(h.main().TBlesson);
+         chooseSkin(h, 3);
+     }},
+    {"skin-4", [](MainWindowHarness &h) { chooseSkin(h, 4); }},
+    {"skin-4-pnl_wnnx",
+     [](MainWindowHarness &h) { h.main().TB_listenAndWriteClick(h.main().TB_listenAndWrite); }},
+    {"skin-0",
+     [](MainWindowHarness &h) {
+         h.main().TBlessonClick(h.main().TBlesson);
+         chooseSkin(h, 0);
+     }},
+    {"pad", [](MainWindowHarness &) {}, padWithWriting},
 };
 
 QString dataRoot(const QStringList &args, QTemporaryDir &sample)

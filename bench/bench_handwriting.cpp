@@ -4,8 +4,9 @@
 // stroke-length noise from a fixed seed; each sample goes through zinnia alone
 // and through the pad's ranking (zinnia + median matcher + pack first).
 //
-//   bench_handwriting [SAMPLES_PER_CHARACTER] [SEED]
+//   bench_handwriting [SAMPLES_PER_CHARACTER] [SEED] [STRIDE]
 //
+// STRIDE n measures every n-th character of the pack (1: all of them).
 // Needs content/node_modules (scripts/setup.sh) and Debian's zinnia model.
 #include "pad/PadInstall.h"
 #include "pad/PadRecognizer.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -96,6 +98,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int perCharacter = args.size() > 1 ? std::max(1, args[1].toInt()) : 1;
     const unsigned seed = args.size() > 2 ? args[2].toUInt() : 20140904u;
+    const int stride = args.size() > 3 ? std::max(1, args[3].toInt()) : 1;
     const QString content = QStringLiteral(KELVANO_SOURCE_DIR "/content");
     const QString data = content + QStringLiteral("/node_modules/hanzi-writer-data");
     QTextStream out(stdout);
@@ -125,41 +128,54 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    QSet<QString> packSet;
+    for (const QStringList &chars : pack)
+        packSet.unite(QSet<QString>(chars.begin(), chars.end()));
     Tally cleanZinnia, cleanPad, zinniaAlone, padRanking, padWithVolume, mediansAlone;
     std::mt19937 rng(seed);
-    QElapsedTimer zinniaTime, padTime;
-    qint64 zinniaNs = 0, padNs = 0;
-    for (const auto &[volume, c] : std::as_const(characters)) {
+    QElapsedTimer clock;
+    qint64 zinniaNs = 0, mediansNs = 0;
+    int measured = 0;
+    for (qsizetype k = 0; k < characters.size(); k += stride) {
+        const auto &[volume, c] = characters[k];
+        const QSet<QString> volumeSet(pack.value(volume).begin(), pack.value(volume).end());
         const Strokes &clean = medians.value(c);
-        cleanZinnia.count(recognizer.zinnia().classify(clean, 10), c);
-        recognizer.setVolume(0);
-        cleanPad.count(recognizer.recognize(clean), c);
+        const Candidates cleanZ = recognizer.zinnia().classify(clean, offeredCandidates);
+        cleanZinnia.count(cleanZ, c);
+        cleanPad.count(mergeRankings(cleanZ,
+                                     recognizer.medians().classify(clean, offeredCandidates),
+                                     packSet, {}, 10),
+                       c);
         for (int i = 0; i < perCharacter; ++i) {
             const Strokes written = writeLikeAChild(clean, rng);
-            zinniaTime.start();
-            zinniaAlone.count(recognizer.zinnia().classify(written, 10), c);
-            zinniaNs += zinniaTime.nsecsElapsed();
-            mediansAlone.count(recognizer.medians().classify(written, 10), c);
-            recognizer.setVolume(0);
-            padTime.start();
-            padRanking.count(recognizer.recognize(written), c);
-            padNs += padTime.nsecsElapsed();
-            recognizer.setVolume(volume);
-            padWithVolume.count(recognizer.recognize(written), c);
+            clock.start();
+            const Candidates z = recognizer.zinnia().classify(written, offeredCandidates);
+            zinniaNs += clock.nsecsElapsed();
+            clock.start();
+            const Candidates m = recognizer.medians().classify(written, offeredCandidates);
+            mediansNs += clock.nsecsElapsed();
+            zinniaAlone.count(z, c);
+            mediansAlone.count(m, c);
+            // The pad's ranking, exactly as PadRecognizer::recognize merges.
+            padRanking.count(mergeRankings(z, m, packSet, {}, 10), c);
+            padWithVolume.count(mergeRankings(z, m, packSet, volumeSet, 10), c);
         }
+        if (++measured % 200 == 0)
+            std::fprintf(stderr, "%d characters\n", measured);
     }
     out << "clean medians" << Qt::endl
         << "  " << cleanZinnia.line("zinnia alone") << Qt::endl
         << "  " << cleanPad.line("pad ranking") << Qt::endl
-        << "distorted, " << perCharacter << " sample(s) per character, seed " << seed << Qt::endl
+        << "distorted, " << perCharacter << " sample(s) per character, seed " << seed << ", every "
+        << stride << ". character" << Qt::endl
         << "  " << zinniaAlone.line("zinnia alone") << Qt::endl
         << "  " << mediansAlone.line("median matcher alone") << Qt::endl
         << "  " << padRanking.line("pad ranking") << Qt::endl
         << "  " << padWithVolume.line("pad ranking, volume known") << Qt::endl
         << "time per character: zinnia "
-        << QString::number(zinniaNs / 1e6 / zinniaAlone.total, 'f', 2) << " ms, pad "
-        << QString::number(padNs / 1e6 / padRanking.total, 'f', 2) << " ms (ratio "
-        << QString::number(double(padNs) / double(std::max<qint64>(1, zinniaNs)), 'f', 2) << ")"
-        << Qt::endl;
+        << QString::number(zinniaNs / 1e6 / zinniaAlone.total, 'f', 2) << " ms, median matcher "
+        << QString::number(mediansNs / 1e6 / zinniaAlone.total, 'f', 2) << " ms (ratio "
+        << QString::number(double(mediansNs) / double(std::max<qint64>(1, zinniaNs)), 'f', 2)
+        << " to zinnia)" << Qt::endl;
     return 0;
 }

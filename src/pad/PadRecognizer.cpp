@@ -7,8 +7,6 @@
 
 namespace pad {
 namespace {
-// How many candidates each recogniser offers to the merge.
-constexpr int offered = 40;
 constexpr double rankOffset = 2.0;
 constexpr double volumeWeight = 1.5;
 } // namespace
@@ -89,8 +87,8 @@ Candidates PadRecognizer::recognize(const Strokes &strokes, int count) const
 {
     if (strokes.isEmpty())
         return {};
-    return mergeRankings(m_zinnia.classify(strokes, offered), m_medians.classify(strokes, offered),
-                         m_pack, m_volume, count);
+    return mergeRankings(m_zinnia.classify(strokes, offeredCandidates),
+                         m_medians.classify(strokes, offeredCandidates), m_pack, m_volume, count);
 }
 
 } // namespace pad

@@ -13,6 +13,9 @@
 
 namespace pad {
 
+// How many candidates each recogniser offers to the merge.
+inline constexpr int offeredCandidates = 40;
+
 // The pack's characters by volume (1–12).
 using PackCharacters = QHash<int, QStringList>;
 

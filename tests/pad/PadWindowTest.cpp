@@ -49,6 +49,15 @@ QStringList shownCandidates(const PadWindow &w)
     return shown;
 }
 
+// The shown candidate button with this character, or null.
+QPushButton *candidateButton(const PadWindow &w, const QString &character)
+{
+    for (QPushButton *b : w.candidates)
+        if (b->isVisible() && b->text() == character)
+            return b;
+    return nullptr;
+}
+
 class PadWindowTest : public testing::Test
 {
 protected:
@@ -97,12 +106,7 @@ TEST_F(PadWindowTest, WithoutKelvanoTheChosenCharacterGoesToTheClipboard)
     w.show();
     QApplication::clipboard()->clear();
     write(w.square, shi);
-    QPushButton *shiButton = nullptr;
-    for (QPushButton *b : w.candidates)
-        if (b->isVisible() && b->text() == QStringLiteral("十"))
-            shiButton = b;
-    ASSERT_TRUE(shiButton);
-    ASSERT_TRUE(clickControl(shiButton));
+    ASSERT_TRUE(clickControl(candidateButton(w, QStringLiteral("十"))));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("十"));
     EXPECT_TRUE(w.square->strokes().isEmpty());
 }
@@ -129,12 +133,7 @@ TEST_F(PadWindowTest, AChosenCharacterIsTypedIntoTheFocusedBlankOfKelvano)
     pad.show();
     QApplication::setActiveWindow(&paper); // the pad never takes it
     write(pad.square, shi);
-    QPushButton *shiButton = nullptr;
-    for (QPushButton *b : pad.candidates)
-        if (b->isVisible() && b->text() == QStringLiteral("十"))
-            shiButton = b;
-    ASSERT_TRUE(shiButton);
-    ASSERT_TRUE(clickControl(shiButton));
+    ASSERT_TRUE(clickControl(candidateButton(pad, QStringLiteral("十"))));
     for (int i = 0; i < 100 && blank2->text().isEmpty(); ++i)
         QTest::qWait(10);
     EXPECT_EQ(blank2->text(), QStringLiteral("十"));

@@ -109,6 +109,13 @@ QWidget *padWithWriting(MainWindowHarness &h)
     return window.get();
 }
 
+// The settings menu dropped down under its button.
+void openSettingsMenu(MainWindowHarness &h)
+{
+    Tfrm_Main &w = h.main();
+    w.popset->popup(w.ToolButton3->mapToGlobal(QPoint(0, w.ToolButton3->height())));
+}
+
 // Chooses a skin through its menu item, as the settings menu does.
 void chooseSkin(MainWindowHarness &h, int index)
 {
@@ -271,8 +278,7 @@ const View views[] = {
     {"popset",
      [](MainWindowHarness &h) {
          h.main().windows.frm_wnnx_list->hide();
-         Tfrm_Main &w = h.main();
-         w.popset->popup(w.ToolButton3->mapToGlobal(QPoint(0, w.ToolButton3->height())));
+         openSettingsMenu(h);
      },
      [](MainWindowHarness &h) -> QWidget * { return h.main().popset; }},
     {"frm_showwrite",
@@ -289,11 +295,7 @@ const View views[] = {
      }},
     {"skin-2", [](MainWindowHarness &h) { chooseSkin(h, 2); }},
     {"skin-2-pnl_tyrz", [](MainWindowHarness &h) { slideDrill(h, h.main().N21); }},
-    {"skin-2-popset",
-     [](MainWindowHarness &h) {
-         Tfrm_Main &w = h.main();
-         w.popset->popup(w.ToolButton3->mapToGlobal(QPoint(0, w.ToolButton3->height())));
-     },
+    {"skin-2-popset", openSettingsMenu,
      [](MainWindowHarness &h) -> QWidget * { return h.main().popset; }},
     {"skin-3",
      [](MainWindowHarness &h) {

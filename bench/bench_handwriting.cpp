@@ -138,7 +138,8 @@ int main(int argc, char **argv)
     int measured = 0;
     for (qsizetype k = 0; k < characters.size(); k += stride) {
         const auto &[volume, c] = characters[k];
-        const QSet<QString> volumeSet(pack.value(volume).begin(), pack.value(volume).end());
+        const QStringList volumeChars = pack.value(volume);
+        const QSet<QString> volumeSet(volumeChars.begin(), volumeChars.end());
         const Strokes &clean = medians.value(c);
         const Candidates cleanZ = recognizer.zinnia().classify(clean, offeredCandidates);
         cleanZinnia.count(cleanZ, c);

@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -86,12 +87,13 @@ void answerQuiz(Tfrm_jinfanci_study *quiz)
 QWidget *padWithWriting(MainWindowHarness &h)
 {
     static pad::PadRecognizer recognizer;
-    static std::unique_ptr<pad::PadWindow> window;
+    // Made once; main() deletes it before the application ends.
+    static QPointer<pad::PadWindow> window;
     if (!window) {
         pad::loadDataFolder(recognizer, h.paths.root());
         const QString content = QStringLiteral(KELVANO_SOURCE_DIR "/content");
         recognizer.setPack(pad::sourceCharacters(content));
-        window = std::make_unique<pad::PadWindow>(recognizer, nullptr);
+        window = new pad::PadWindow(recognizer, nullptr);
         window->show();
         pad::Strokes strokes = pad::hanziWriterMedians(content, QStringLiteral("学"));
         if (recognizer.medians().size() == 0) // a data folder without the pad's table
@@ -107,7 +109,7 @@ QWidget *padWithWriting(MainWindowHarness &h)
                 p += QPointF((i % 3 - 1) * 9.0, (i % 2) * 11.0);
         window->square->setStrokes(strokes);
     }
-    return window.get();
+    return window.data();
 }
 
 // The settings menu dropped down under its button.
@@ -385,5 +387,8 @@ int main(int argc, char **argv)
     }
     for (const auto &box : harness.dialogs.boxes)
         std::printf("box: %s | %s\n", qPrintable(box.caption), qPrintable(box.text));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<pad::PadWindow *>(top))
+            delete top;
     return failures == 0 ? 0 : 1;
 }

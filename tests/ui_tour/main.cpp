@@ -275,8 +275,6 @@ const View views[] = {
          c->Timer1->stop();
          game->flashword->hide();
      }},
-}
-
     // Settings and periphery.
     {"popset",
      [](MainWindowHarness &h) {

@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 cpp
   espeak-ng lame sox unicode-data
+  libzinnia-dev tegaki-zinnia-simplified-chinese
   xvfb xauth pulseaudio pulseaudio-utils
 )
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDialog>
 
 QString MessageBoxDialogs::displayText(const QString &text)
 {
@@ -71,4 +72,9 @@ void MessageBoxDialogs::printPreview(const platform::print::Report &report,
                                      const platform::print::ReportCaptions &captions)
 {
     platform::print::showPrintPreview(report, captions, m_parent);
+}
+
+void Dialogs::showModal(QDialog &window)
+{
+    window.exec();
 }

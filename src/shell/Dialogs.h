@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 class Dialogs
@@ -32,6 +33,8 @@ public:
                               const platform::print::ReportCaptions &captions)
     {
     }
+    // Show one of the program's own windows modally and wait until it closes.
+    virtual void showModal(QDialog &window);
 };
 
 // Message boxes over a parent window (the main window once it exists).

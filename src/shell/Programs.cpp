@@ -1,41 +1,65 @@
 #include "shell/Programs.h"
 
+#include "shell/PadLink.h"
+#include "shell/PadProtocol.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
 namespace {
-// Programs started by this run, by file name; used to find "the window" of a
-// program we started when the platform has no window lookup.
-QHash<QString, QPointer<QProcess>> &started()
+
+bool isWindowsProgram(const QString &path)
 {
-    static QHash<QString, QPointer<QProcess>> table;
-    return table;
+    return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
 }
+
+bool runsHere(const QFileInfo &info)
+{
+#ifdef Q_OS_WIN
+    return info.isFile() && info.isExecutable();
+#else
+    return info.isFile() && info.isExecutable() && !isWindowsProgram(info.fileName());
+#endif
+}
+
 } // namespace
+
+QString runnableProgram(const QString &absolutePath)
+{
+    const QFileInfo info(absolutePath);
+    if (runsHere(info))
+        return info.absoluteFilePath();
+    if (!isWindowsProgram(absolutePath))
+        return QString();
+    const QString native = info.fileName().chopped(4);
+    const QDir folder = info.absoluteDir();
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Executable))
+        if (entry.fileName().compare(native, Qt::CaseInsensitive) == 0 && runsHere(entry))
+            return entry.absoluteFilePath();
+    return QString();
+}
+
+DesktopPrograms::DesktopPrograms(const QString &serverName)
+    : m_pad(std::make_unique<PadLink>(serverName.isEmpty() ? padlink::serverName() : serverName))
+{
+}
+
+DesktopPrograms::~DesktopPrograms() = default;
 
 bool DesktopPrograms::open(const QString &absolutePath)
 {
-    QFileInfo info(absolutePath);
-    if (!info.exists() || !info.isFile())
+    const QString program = runnableProgram(absolutePath);
+    if (!program.isEmpty())
+        return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+    // A document (a web page, a picture): its default program; a Windows program
+    // that cannot run here is not handed to anything.
+    const QFileInfo info(absolutePath);
+    if (!info.isFile() || isWindowsProgram(absolutePath) || info.isExecutable())
         return false;
-    if (info.isExecutable() && !absolutePath.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)) {
-        auto *process = new QProcess;
-        process->setProgram(absolutePath);
-        process->setWorkingDirectory(info.absolutePath());
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        process->start();
-        if (!process->waitForStarted(2000)) {
-            process->deleteLater();
-            return false;
-        }
-        started().insert(info.fileName().toLower(), process);
-        return true;
-    }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
 bool DesktopPrograms::openUrl(const QString &url)
@@ -45,17 +69,15 @@ bool DesktopPrograms::openUrl(const QString &url)
 
 bool DesktopPrograms::windowExists(const QString &title)
 {
-    Q_UNUSED(title);
-    for (const auto &p : std::as_const(started()))
-        if (p && p->state() == QProcess::Running)
-            return true;
-    return false;
+    return m_pad->connected(title);
 }
 
 void DesktopPrograms::postQuit(const QString &title)
 {
-    Q_UNUSED(title);
-    for (const auto &p : std::as_const(started()))
-        if (p && p->state() == QProcess::Running)
-            p->terminate();
+    m_pad->send(title, QStringLiteral("quit"));
+}
+
+void DesktopPrograms::sendTo(const QString &title, const QString &verb, const QString &argument)
+{
+    m_pad->send(title, verb, argument);
 }

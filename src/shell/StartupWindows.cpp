@@ -26,7 +26,7 @@ void StartupWindows::createSecondaryWindows()
     SecondaryWindows &w = m_main->windows;
     w.frm_wnnx_list = new Tfrm_wnnx_list;
     w.frm_mkcy = new Tfrm_mkcy(*m_main);
-    w.frm_showwrite = new Tfrm_showwrite;
+    w.frm_showwrite = new Tfrm_showwrite(m_main->services());
     w.frm_jinfanci_study = new Tfrm_jinfanci_study;
     w.frmDDP = new TfrmDDP;
     w.frm_zhuanti_choice = new Tfrm_zhuanti_choice;

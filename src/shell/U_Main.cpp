@@ -31,6 +31,7 @@ Tfrm_Main::Tfrm_Main(Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frm_Main"));
     buildFrame();
+    wireSettings();
     FormCreate();
 }
 

@@ -88,6 +88,24 @@ public:
     void mnu_ceshiclickClick(QObject *sender = nullptr);
     void MenuItem12Click(QObject *sender = nullptr);
 
+    // --- settings menu and periphery
+    void N16Click();                // open the handwriting pad
+    void N17Click();                // the pad's start-up window
+    void N5Click(QAction *sender);  // a skin
+    void N12Click(QAction *sender); // a test font size
+    void N7Click();                 // the updater
+    void tim_menuTimer();
+    void tim_handTimer();
+    void tim_autoupdateTimer();
+    // The skin at this position of the list of looks, for the whole program.
+    void setSkin(int index);
+    QList<QAction *> skinItems() const;
+    QList<QAction *> sizeItems() const;
+    // Tick the chosen item of a group and mark it bold; the others unticked, plain.
+    static void tickOne(const QList<QAction *> &items, QAction *chosen);
+    // Fills the test-paper sub-menus; run once by tim_menu's tick.
+    std::function<void()> fillPaperMenus;
+
     // --- mode switching helpers
     QList<QToolButton *> modeButtons() const;
     // Show this mode button down and every other mode button up.
@@ -162,6 +180,7 @@ private:
     void buildRightArea();
     void buildStatusBar();
     void buildTimers();
+    void wireSettings();
     QToolButton *addButton(const char *name, const QString &caption, const QString &hint);
     void wireModeButton(QToolButton *button, void (Tfrm_Main::*handler)(QObject *));
     bool runMode(ModeId id, QObject *sender);

@@ -2,6 +2,7 @@
 #include "exams/U_shijuan.h"
 #include "platform/movie/MoviePlayer.h"
 #include "shell/Layout.h"
+#include "shell/Periphery.h"
 #include "shell/U_Main.h"
 
 #include <QCloseEvent>
@@ -90,9 +91,7 @@ bool Tfrm_Main::FormCloseQuery()
 
 void Tfrm_Main::FormClose()
 {
-    const QString pad = QStringLiteral("手写输入");
-    if (m_services.programs.windowExists(pad))
-        m_services.programs.postQuit(pad);
+    closeHandPad(m_services.programs);
     m_services.audio.shutdown();
     QCoreApplication::exit(0);
 }

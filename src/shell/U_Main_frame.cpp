@@ -4,6 +4,7 @@
 #include "shell/Icons.h"
 #include "shell/MovieFactory.h"
 #include "shell/Panel.h"
+#include "shell/Skins.h"
 #include "shell/U_Main.h"
 
 #include <QBoxLayout>
@@ -85,11 +86,7 @@ void Tfrm_Main::buildFrame()
     tv_mulu->setIconSize(QSize(20, 20));
     tv_mulu->setMinimumWidth(120);
     tv_mulu->setFrameShape(QFrame::NoFrame);
-    tv_mulu->setStyleSheet(
-        QStringLiteral("QTreeWidget { background: white; }"
-                       "QTreeWidget::item { padding: 2px 0px; }"
-                       "QTreeWidget::item:selected, QTreeWidget::item:selected:!active"
-                       " { background: #cfe3f7; color: #0b3d78; }"));
+    tv_mulu->setStyleSheet(treeStyleSheet(skins().front()));
     connect(tv_mulu, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { tv_muluChange(current); });
 

@@ -1,6 +1,7 @@
 // The toolbar of study modes, its drop-down menus, hover sounds and the web page.
 #include "shell/Fonts.h"
 #include "shell/Icons.h"
+#include "shell/Skins.h"
 #include "shell/U_Main.h"
 
 #include <QAction>
@@ -23,17 +24,6 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
     QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
-}
-
-// A group of items of which one is ticked and shown bold.
-void tickOne(const QList<QAction *> &items, QAction *chosen)
-{
-    for (QAction *a : items) {
-        a->setChecked(a == chosen);
-        QFont f = a->font();
-        f.setBold(a == chosen);
-        a->setFont(f);
-    }
 }
 
 } // namespace
@@ -79,18 +69,7 @@ void Tfrm_Main::buildToolbar()
     TOBzhuanti->setContextMenuPolicy(Qt::PreventContextMenu);
     TOBzhuanti->layout()->setContentsMargins(0, 0, 0, 0);
     TOBzhuanti->layout()->setSpacing(0);
-    TOBzhuanti->setStyleSheet(
-        QStringLiteral(
-            "QToolBar#TOBzhuanti { border: none; padding: 0px; spacing: 0px;"
-            " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }"
-            "QToolBar#TOBzhuanti::separator { width: 8px; }"
-            "QToolButton { border: none; border-radius: 4px; color: #1d3557; padding: 2px; }"
-            "QToolButton:hover { background: %3; }"
-            "QToolButton:checked { background: %4; border: 1px solid %5; }"
-            "QToolButton::menu-indicator { subcontrol-position: right bottom; }")
-            .arg(fromWindowsColor(16249037).name(), fromWindowsColor(15717318).name(),
-                 fromWindowsColor(14333108).name(), fromWindowsColor(14333108).darker(112).name(),
-                 fromWindowsColor(12164479).name()));
+    TOBzhuanti->setStyleSheet(toolbarStyleSheet(skins().front()));
     addToolBar(Qt::TopToolBarArea, TOBzhuanti);
 
     TBlesson = addButton("TBlesson", QStringLiteral("同步学课文"), QStringLiteral("tbxkw"));

@@ -1,5 +1,8 @@
 #include "support/FakeDialogs.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+
 void FakeDialogs::information(const QString &caption, const QString &text)
 {
     boxes.append({Kind::Information, caption, text});
@@ -40,4 +43,15 @@ void FakeDialogs::printPreview(const platform::print::Report &report,
 {
     boxes.append({Kind::PrintPreview, captions.previewTitle, QString()});
     previews.append({report, captions});
+}
+
+void FakeDialogs::showModal(QDialog &window)
+{
+    modals.append(window.objectName());
+    window.show();
+    QCoreApplication::processEvents();
+    if (onModal)
+        onModal(window);
+    if (window.isVisible())
+        window.hide();
 }

@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class FakeDialogs : public Dialogs
 {
@@ -26,6 +28,9 @@ public:
     std::optional<QColor> chooseColor(const QColor &initial) override;
     void printPreview(const platform::print::Report &report,
                       const platform::print::ReportCaptions &captions) override;
+    // Shows the window (not modally) and hands it to onModal, which plays the
+    // child's part with real clicks; the window is hidden afterwards if still open.
+    void showModal(QDialog &window) override;
 
     // The answers of the next questions, in order.
     void script(std::initializer_list<bool> answers);
@@ -42,4 +47,6 @@ public:
         platform::print::ReportCaptions captions;
     };
     QList<Preview> previews;
+    QStringList modals; // object names of the windows shown modally
+    std::function<void(QDialog &)> onModal;
 };

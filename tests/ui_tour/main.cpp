@@ -17,8 +17,13 @@
 #include "learning/InstallLearning.h"
 #include "learning/QuickMemorization.h"
 #include "platform/print/WidgetReport.h"
+#include "pad/PadInstall.h"
+#include "pad/PadStartup.h"
+#include "pad/PadWindow.h"
+#include "pad/WritingSquare.h"
 #include "shell/U_Main.h"
 #include "support/ClickCheck.h"
+#include "shell/U_showWrite.h"
 #include "support/FixtureBuilder.h"
 #include "support/MainWindowHarness.h"
 #include "topics/Topics.h"
@@ -33,6 +38,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -104,6 +111,52 @@ void answerRight(MainWindowHarness &h, std::array<QPushButton *, 4> FourChoiceDr
         d->Timer1Timer();
     for (int tick = 0; tick < 100 && h.main().Timer2->isActive(); ++tick)
         d->Timer2Timer();
+}
+
+// The pad's window with a character written in it: 学 from its medians when the
+// content's stroke data is there, else 十.
+QWidget *padWithWriting(MainWindowHarness &h)
+{
+    static pad::PadRecognizer recognizer;
+    // Made once; main() deletes it before the application ends.
+    static QPointer<pad::PadWindow> window;
+    if (!window) {
+        pad::loadDataFolder(recognizer, h.paths.root());
+        const QString content = QStringLiteral(KELVANO_SOURCE_DIR "/content");
+        recognizer.setPack(pad::sourceCharacters(content));
+        window = new pad::PadWindow(recognizer, nullptr);
+        window->show();
+        pad::Strokes strokes = pad::hanziWriterMedians(content, QStringLiteral("学"));
+        if (recognizer.medians().size() == 0) // a data folder without the pad's table
+            for (const QStringList &chars : pad::sourceCharacters(content))
+                for (const QString &c : chars)
+                    recognizer.medians().add(c, pad::hanziWriterMedians(content, c));
+        if (strokes.isEmpty())
+            strokes = {{QPointF(200, 450), QPointF(800, 450)},
+                       {QPointF(500, 150), QPointF(500, 880)}};
+        // A child's hand: every stroke a little off its median.
+        for (qsizetype i = 0; i < strokes.size(); ++i)
+            for (QPointF &p : strokes[i])
+                p += QPointF((i % 3 - 1) * 9.0, (i % 2) * 11.0);
+        window->square->setStrokes(strokes);
+    }
+    return window.data();
+}
+
+// The settings menu dropped down under its button.
+void openSettingsMenu(MainWindowHarness &h)
+{
+    Tfrm_Main &w = h.main();
+    w.popset->popup(w.ToolButton3->mapToGlobal(QPoint(0, w.ToolButton3->height())));
+}
+
+// Chooses a skin through its menu item, as the settings menu does.
+void chooseSkin(MainWindowHarness &h, int index)
+{
+    Tfrm_Main &w = h.main();
+    if (w.tbtest->isChecked())
+        w.TBlessonClick(w.TBlesson);
+    w.N5Click(w.skinItems().value(index));
 }
 
 // The views in the order a visitor meets them. Each mode adds its own rows.
@@ -280,6 +333,44 @@ const View views[] = {
      [](MainWindowHarness &h) {
          lessonPage(h, {0, 10, 1, 0});
      }},
+    // Settings and periphery.
+    {"popset",
+     [](MainWindowHarness &h) {
+         h.main().windows.frm_wnnx_list->hide();
+         openSettingsMenu(h);
+     },
+     [](MainWindowHarness &h) -> QWidget * { return h.main().popset; }},
+    {"frm_showwrite",
+     [](MainWindowHarness &h) {
+         h.main().popset->hide();
+         h.main().windows.frm_showwrite->show();
+     },
+     [](MainWindowHarness &h) -> QWidget * { return h.main().windows.frm_showwrite; }},
+    {"skin-1",
+     [](MainWindowHarness &h) {
+         h.main().windows.frm_showwrite->hide();
+         h.main().TBlessonClick(h.main().TBlesson);
+         chooseSkin(h, 1);
+     }},
+    {"skin-2", [](MainWindowHarness &h) { chooseSkin(h, 2); }},
+    {"skin-2-pnl_tyrz", [](MainWindowHarness &h) { slideDrill(h, h.main().N21); }},
+    {"skin-2-popset", openSettingsMenu,
+     [](MainWindowHarness &h) -> QWidget * { return h.main().popset; }},
+    {"skin-3",
+     [](MainWindowHarness &h) {
+         h.main().popset->hide();
+         h.main().TBlessonClick(h.main().TBlesson);
+         chooseSkin(h, 3);
+     }},
+    {"skin-4", [](MainWindowHarness &h) { chooseSkin(h, 4); }},
+    {"skin-4-pnl_wnnx",
+     [](MainWindowHarness &h) { h.main().TB_listenAndWriteClick(h.main().TB_listenAndWrite); }},
+    {"skin-0",
+     [](MainWindowHarness &h) {
+         h.main().TBlessonClick(h.main().TBlesson);
+         chooseSkin(h, 0);
+     }},
+    {"pad", [](MainWindowHarness &) {}, padWithWriting},
 };
 
 QString dataRoot(const QStringList &args, QTemporaryDir &sample)
@@ -356,5 +447,8 @@ int main(int argc, char **argv)
     }
     for (const auto &box : harness.dialogs.boxes)
         std::printf("box: %s | %s\n", qPrintable(box.caption), qPrintable(box.text));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<pad::PadWindow *>(top))
+            delete top;
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,9 @@
 #include "Verbs.h"
 
 #include "content/pack/PackBuilder.h"
+#include "pad/PadInstall.h"
+
+#include <QCoreApplication>
 
 #include <QElapsedTimer>
 
@@ -47,7 +50,17 @@ const Verb build("build", "SOURCES OUTPUT", [](VerbContext &ctx) {
         return usageError(ctx, "build");
     QElapsedTimer timer;
     timer.start();
-    const pack::BuildReport report = pack::buildPack({ctx.args[0], ctx.args[1], {}, 0}, ctx.out);
+    pack::BuildReport report = pack::buildPack({ctx.args[0], ctx.args[1], {}, 0}, ctx.out);
+    if (report.ok) {
+        // The handwriting pad, built beside this tool, goes into the data folder.
+        const pad::PadInstallReport pad = pad::installPad(ctx.args[0], ctx.args[1],
+                                                          QCoreApplication::applicationDirPath() +
+                                                              QStringLiteral("/kelvano-pad"));
+        report.errors << pad.errors;
+        report.ok = pad.errors.isEmpty();
+        ctx.out << "pad: installed as hand/HandWrite, medians of " << pad.medians << " characters ("
+                << pad.missing.size() << " without)" << Qt::endl;
+    }
     for (const QString &w : report.checks.warnings)
         ctx.err << "warning: " << w << '\n';
     for (const QString &e : report.errors)

@@ -1,0 +1,182 @@
+// Recognition quality of the handwriting pad, measured: every character of the
+// pack is written from its stroke medians (hanzi-writer-data) in stroke order,
+// resampled like a pen, with random scaling, slant, rotation, jitter and
+// stroke-length noise from a fixed seed; each sample goes through zinnia alone
+// and through the pad's ranking (zinnia + median matcher + pack first).
+//
+//   bench_handwriting [SAMPLES_PER_CHARACTER] [SEED] [STRIDE]
+//
+// STRIDE n measures every n-th character of the pack (1: all of them).
+// Needs content/node_modules (scripts/setup.sh) and Debian's zinnia model.
+#include "pad/PadInstall.h"
+#include "pad/PadRecognizer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTextStream>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using namespace pad;
+
+// A pen's points: every few units along the median, then distorted.
+Strokes writeLikeAChild(const Strokes &medians, std::mt19937 &rng)
+{
+    std::uniform_real_distribution<double> scale(0.72, 1.0), aspect(0.88, 1.12), slant(-0.14, 0.14),
+        turn(-0.09, 0.09), shift(-60, 60), lengthNoise(-0.12, 0.12);
+    std::normal_distribution<double> jitter(0.0, 7.0), strokeShift(0.0, 12.0);
+    const double s = scale(rng), a = aspect(rng), k = slant(rng), r = turn(rng);
+    const double dx = shift(rng), dy = shift(rng);
+    Strokes out;
+    for (const Stroke &median : medians) {
+        const int n = std::max(4, int(strokeLength(median) / 12.0));
+        Stroke dense = resample(median, n);
+        // Stroke-length noise: the pen starts or stops a little early or late.
+        const double grow0 = lengthNoise(rng), grow1 = lengthNoise(rng);
+        if (dense.size() >= 2) {
+            const QPointF d0 = dense[0] - dense[1], d1 = dense.back() - dense[dense.size() - 2];
+            const double len = strokeLength(median) / (n - 1);
+            auto unit = [](QPointF v) {
+                const double l = std::hypot(v.x(), v.y());
+                return l > 0 ? v / l : QPointF();
+            };
+            dense.front() += unit(d0) * grow0 * len * (n - 1) * 0.5;
+            dense.back() += unit(d1) * grow1 * len * (n - 1) * 0.5;
+        }
+        const QPointF offset(strokeShift(rng), strokeShift(rng));
+        Stroke stroke;
+        for (const QPointF &p : dense) {
+            double x = p.x() - 500, y = p.y() - 500;
+            x += k * y;
+            const double rx = x * std::cos(r) - y * std::sin(r),
+                         ry = x * std::sin(r) + y * std::cos(r);
+            stroke.append(QPointF(500 + rx * s * a + dx + offset.x() + jitter(rng),
+                                  500 + ry * s / a + dy + offset.y() + jitter(rng)));
+        }
+        out.append(stroke);
+    }
+    return out;
+}
+
+struct Tally
+{
+    int top1{0}, top5{0}, total{0};
+    void count(const Candidates &c, const QString &truth)
+    {
+        ++total;
+        for (qsizetype i = 0; i < c.size() && i < 5; ++i)
+            if (c[i].character == truth) {
+                ++top5;
+                top1 += i == 0;
+            }
+    }
+    QString line(const char *what) const
+    {
+        return QStringLiteral("%1: top-1 %2 % (%3/%5), top-5 %4 % (%6/%5)")
+            .arg(QString::fromLatin1(what))
+            .arg(100.0 * top1 / std::max(1, total), 0, 'f', 1)
+            .arg(top1)
+            .arg(100.0 * top5 / std::max(1, total), 0, 'f', 1)
+            .arg(total)
+            .arg(top5);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int perCharacter = args.size() > 1 ? std::max(1, args[1].toInt()) : 1;
+    const unsigned seed = args.size() > 2 ? args[2].toUInt() : 20140904u;
+    const int stride = args.size() > 3 ? std::max(1, args[3].toInt()) : 1;
+    const QString content = QStringLiteral(KELVANO_SOURCE_DIR "/content");
+    const QString data = content + QStringLiteral("/node_modules/hanzi-writer-data");
+    QTextStream out(stdout);
+
+    PadRecognizer recognizer;
+    if (!recognizer.zinnia().isOpen()) {
+        out << "no zinnia model: " << recognizer.zinnia().error() << Qt::endl;
+        return 1;
+    }
+    const PackCharacters pack = sourceCharacters(content);
+    recognizer.setPack(pack);
+    QList<std::pair<int, QString>> characters;
+    QHash<QString, Strokes> medians;
+    for (auto it = pack.cbegin(); it != pack.cend(); ++it)
+        for (const QString &c : it.value()) {
+            const Strokes m = hanziWriterMedians(content, c);
+            if (m.isEmpty())
+                continue;
+            medians.insert(c, m);
+            recognizer.medians().add(c, m);
+            characters.append({it.key(), c});
+        }
+    std::sort(characters.begin(), characters.end());
+    out << "characters of the pack with medians: " << characters.size() << Qt::endl;
+    if (characters.isEmpty()) {
+        out << "no medians under " << data << " (run scripts/setup.sh)" << Qt::endl;
+        return 1;
+    }
+
+    QSet<QString> packSet;
+    for (const QStringList &chars : pack)
+        packSet.unite(QSet<QString>(chars.begin(), chars.end()));
+    Tally cleanZinnia, cleanPad, zinniaAlone, padRanking, padWithVolume, mediansAlone;
+    std::mt19937 rng(seed);
+    QElapsedTimer clock;
+    qint64 zinniaNs = 0, mediansNs = 0;
+    int measured = 0;
+    for (qsizetype k = 0; k < characters.size(); k += stride) {
+        const auto &[volume, c] = characters[k];
+        const QStringList volumeChars = pack.value(volume);
+        const QSet<QString> volumeSet(volumeChars.begin(), volumeChars.end());
+        const Strokes &clean = medians.value(c);
+        const Candidates cleanZ = recognizer.zinnia().classify(clean, offeredCandidates);
+        cleanZinnia.count(cleanZ, c);
+        cleanPad.count(mergeRankings(cleanZ,
+                                     recognizer.medians().classify(clean, offeredCandidates),
+                                     packSet, {}, 10),
+                       c);
+        for (int i = 0; i < perCharacter; ++i) {
+            const Strokes written = writeLikeAChild(clean, rng);
+            clock.start();
+            const Candidates z = recognizer.zinnia().classify(written, offeredCandidates);
+            zinniaNs += clock.nsecsElapsed();
+            clock.start();
+            const Candidates m = recognizer.medians().classify(written, offeredCandidates);
+            mediansNs += clock.nsecsElapsed();
+            zinniaAlone.count(z, c);
+            mediansAlone.count(m, c);
+            // The pad's ranking, exactly as PadRecognizer::recognize merges.
+            padRanking.count(mergeRankings(z, m, packSet, {}, 10), c);
+            padWithVolume.count(mergeRankings(z, m, packSet, volumeSet, 10), c);
+        }
+        if (++measured % 200 == 0)
+            std::fprintf(stderr, "%d characters\n", measured);
+    }
+    out << "clean medians" << Qt::endl
+        << "  " << cleanZinnia.line("zinnia alone") << Qt::endl
+        << "  " << cleanPad.line("pad ranking") << Qt::endl
+        << "distorted, " << perCharacter << " sample(s) per character, seed " << seed << ", every "
+        << stride << ". character" << Qt::endl
+        << "  " << zinniaAlone.line("zinnia alone") << Qt::endl
+        << "  " << mediansAlone.line("median matcher alone") << Qt::endl
+        << "  " << padRanking.line("pad ranking") << Qt::endl
+        << "  " << padWithVolume.line("pad ranking, volume known") << Qt::endl
+        << "time per character: zinnia "
+        << QString::number(zinniaNs / 1e6 / zinniaAlone.total, 'f', 2) << " ms, median matcher "
+        << QString::number(mediansNs / 1e6 / zinniaAlone.total, 'f', 2) << " ms (ratio "
+        << QString::number(double(mediansNs) / double(std::max<qint64>(1, zinniaNs)), 'f', 2)
+        << " to zinnia)" << Qt::endl;
+    return 0;
+}

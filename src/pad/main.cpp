@@ -1,0 +1,78 @@
+// kelvano-pad: the handwriting pad of Kelvano.
+//
+//   kelvano-pad                    the window "手写输入"
+//   kelvano-pad --recognize FILE   reads one written character (JSON: a list of
+//                                  strokes, each a list of [x, y] points in a
+//                                  1000 × 1000 box, y downwards, in writing order)
+//                                  and prints the candidates, best first, one a line
+//
+// Installed in the data folder as Data/hand/HandWrite; it reads the pack's
+// characters and the median table of that data folder.
+#include "pad/PadClient.h"
+#include "pad/PadStartup.h"
+#include "pad/PadWindow.h"
+#include "shell/PadProtocol.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int recognizeFile(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "kelvano-pad: cannot read %s\n", path);
+        return 1;
+    }
+    QString error;
+    const pad::Strokes strokes = pad::readStrokesJson(file.readAll(), &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "kelvano-pad: %s: %s\n", path, qPrintable(error));
+        return 1;
+    }
+    pad::PadRecognizer recognizer;
+    if (!recognizer.zinnia().isOpen())
+        std::fprintf(stderr, "kelvano-pad: no zinnia model (%s)\n",
+                     qPrintable(recognizer.zinnia().error()));
+    pad::loadDataFolder(recognizer, pad::dataRootFor(QCoreApplication::applicationDirPath()));
+    for (const pad::Candidate &c : recognizer.recognize(strokes))
+        std::printf("%s\n", c.character.toUtf8().constData());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--recognize") == 0) {
+            QCoreApplication app(argc, argv);
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "usage: kelvano-pad --recognize FILE\n");
+                return 2;
+            }
+            return recognizeFile(argv[i + 1]);
+        }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelvano-pad"));
+    QApplication::setApplicationDisplayName(padlink::windowTitle);
+    pad::PadRecognizer recognizer;
+    pad::loadDataFolder(recognizer, pad::dataRootFor(QCoreApplication::applicationDirPath()));
+    pad::PadClient client(padlink::serverName());
+    pad::PadWindow window(recognizer, &client);
+    QObject::connect(&client, &pad::PadClient::quitRequested, &app, &QApplication::quit);
+    // Bottom right of the screen, out of the way of the paper.
+    window.adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        window.move(free.right() - window.width() - 24, free.bottom() - window.height() - 48);
+    }
+    window.show();
+    return app.exec();
+}

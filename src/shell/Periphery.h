@@ -1,0 +1,31 @@
+#pragma once
+// The program's periphery: the handwriting pad as the program sees it (starting
+// it, closing its window, the setting "start it with the first test of a run" in
+// MySet.ini), the updater and its marker file. The only place that names the
+// files the program writes outside the content.
+#include <QString>
+#include <QStringList>
+
+class DataPaths;
+class Programs;
+struct Services;
+
+inline const QString handPadProgram = QStringLiteral("Data\\hand\\HandWrite.exe");
+inline const QString settingsFile = QStringLiteral("Data\\systxt\\MySet.ini");
+inline const QString updaterProgram = QStringLiteral("Moravupd.exe");
+// The marker the automatic update start writes for the updater.
+inline const QString newsFile = QStringLiteral("Data\\news.txt");
+
+// Starts the pad; false when it could not be started.
+bool startHandPad(Services &services);
+// Asks the pad's window to quit when it is open.
+void closeHandPad(Programs &programs);
+
+// "Use_HandWrite" of section "SoftBoot": "1" start the pad, "0" do not, "-1" (also
+// for a missing or unreadable file) not decided yet.
+QString readHandSetting(const DataPaths &paths);
+// False when the file could not be written (the previous file is kept).
+bool writeHandSetting(const DataPaths &paths, const QString &value);
+
+// Replaces the marker file with these lines (atomically); false when it could not.
+bool writeNewsFile(const DataPaths &paths, const QStringList &lines);

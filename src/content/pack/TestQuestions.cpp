@@ -249,7 +249,9 @@ std::optional<Question> QuestionMaker::fillIn(const LessonMaterial &m, int kind,
     QList<qsizetype> cuts{spot.at - offset};
     for (const CharacterSource *other : m.characters) {
         const qsizetype at = clause.indexOf(other->character);
-        if (other != c && at >= 0 && !cuts.contains(at) && cuts.size() < 2 &&
+        // Underline runs side by side would read as one long run.
+        const bool touching = kind == 13 && std::abs(at - cuts.first()) == 1;
+        if (other != c && at >= 0 && !cuts.contains(at) && cuts.size() < 2 && !touching &&
             clause.indexOf(other->character) == clause.lastIndexOf(other->character))
             cuts << at;
     }

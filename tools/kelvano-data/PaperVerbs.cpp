@@ -1,25 +1,20 @@
-// paper FILE [--lesson UNIT LESSON] [--pdf OUT.pdf] and mark FILE ACTIONS [--lesson UNIT
-// LESSON]: a test file built by the program's own paper engine, its answer key and
-// blank places, or answered line by line and marked.
+// paper FILE [--lesson UNIT LESSON] [--pdf OUT.pdf] and mark FILE ACTIONS|--right [--lesson
+// UNIT LESSON]: a test file built by the program's own paper engine, its answer key and
+// blank places, or answered line by line (or every answer as the key gives it) and marked.
 #include "Verbs.h"
 
-#include "exams/Marking.h"
 #include "exams/PaperActions.h"
-#include "exams/PaperBuilder.h"
+#include "exams/StandalonePaper.h"
 #include "platform/print/WidgetReport.h"
-#include "shell/DataPaths.h"
-#include "shell/Fonts.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QWidget>
 
 namespace {
+
+using BuiltPaper = StandalonePaper;
 
 struct Options
 {
@@ -51,58 +46,9 @@ Options parse(const QStringList &args, int positional)
     return o;
 }
 
-// The folder that holds "Data" above a test file, for its pictures.
-QString dataRoot(const QString &file)
-{
-    for (QDir d = QFileInfo(file).absoluteDir(); !d.isRoot(); d.cdUp())
-        if (d.dirName().compare(QLatin1String("Data"), Qt::CaseInsensitive) == 0) {
-            d.cdUp();
-            return d.absolutePath();
-        }
-    return QString();
-}
-
-// A paper built as the windows build it, on a widget of its own.
-struct BuiltPaper
-{
-    std::unique_ptr<QWidget> paper;
-    std::unique_ptr<DataPaths> paths;
-    std::unique_ptr<PaperBuilder> builder;
-    QString error;
-};
-
 BuiltPaper buildPaper(const Options &o)
 {
-    BuiltPaper b;
-    const bool lesson = o.unit > 0;
-    const TestFile file =
-        loadTestFile(o.file, lesson ? TestFileKind::LessonBank : TestFileKind::Paper,
-                     lesson ? lessonKey(o.unit, o.lesson) : QString());
-    if (!file.ok) {
-        b.error = file.error;
-        return b;
-    }
-    b.paths = std::make_unique<DataPaths>(dataRoot(o.file));
-    b.paper = std::make_unique<QWidget>();
-    b.paper->setAttribute(Qt::WA_DontShowOnScreen);
-    b.paper->setAutoFillBackground(true);
-    QPalette pal = b.paper->palette();
-    pal.setColor(QPalette::Window, fromWindowsColor(lesson ? 15531729 : 16644590));
-    b.paper->setPalette(pal);
-    PaperContext ctx;
-    ctx.paper = b.paper.get();
-    ctx.mode = lesson ? PaperMode::Lesson : PaperMode::Paper;
-    ctx.width = ctx.windowWidth = 1060;
-    const DataPaths *paths = b.paths.get();
-    ctx.picturePath = [paths](const QString &name) {
-        return paths->root().isEmpty() ? QString()
-                                       : paths->inFolder(QStringLiteral("Data\\TestPicture"), name);
-    };
-    b.builder = std::make_unique<PaperBuilder>(ctx);
-    const int bottom = b.builder->build(file.questions, lesson ? 89 : 178);
-    b.paper->resize(ctx.width, bottom);
-    b.paper->show();
-    return b;
+    return buildStandalonePaper(o.file, o.unit, o.lesson);
 }
 
 QJsonArray keyArray(const PaperBuilder &builder)
@@ -149,12 +95,14 @@ const Verb paperVerb("paper", "FILE [--lesson UNIT LESSON] [--pdf OUT.pdf]", [](
     return 0;
 });
 
-const Verb markVerb("mark", "FILE ACTIONS [--lesson UNIT LESSON]", [](VerbContext &ctx) {
+const Verb markVerb("mark", "FILE ACTIONS|--right [--lesson UNIT LESSON]", [](VerbContext &ctx) {
     const Options o = parse(ctx.args, 2);
     if (!o.ok)
         return usageError(ctx, "mark");
+    // "--right" instead of an actions file: every answer as the key gives it.
+    const bool right = o.actions == QLatin1String("--right");
     QFile actions(o.actions);
-    if (!actions.open(QIODevice::ReadOnly)) {
+    if (!right && !actions.open(QIODevice::ReadOnly)) {
         ctx.err << o.actions << ": " << actions.errorString() << Qt::endl;
         return 1;
     }
@@ -163,30 +111,31 @@ const Verb markVerb("mark", "FILE ACTIONS [--lesson UNIT LESSON]", [](VerbContex
         ctx.err << o.file << ": " << b.error << Qt::endl;
         return 1;
     }
-    int bad = 0;
-    for (QString line : QString::fromUtf8(actions.readAll()).split(QLatin1Char('\n'))) {
+    QStringList problems;
+    const QStringList lines = right ? rightAnswerActions(*b.builder, &problems)
+                                    : QString::fromUtf8(actions.readAll()).split(QLatin1Char('\n'));
+    for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QString problem = applyAction(*b.builder, line);
-        if (!problem.isEmpty()) {
-            ctx.err << problem << Qt::endl;
-            ++bad;
-        }
+        if (const QString problem = applyAction(*b.builder, line); !problem.isEmpty())
+            problems << problem;
     }
+    for (const QString &problem : problems)
+        ctx.err << problem << '\n';
+    ctx.err.flush();
+    const int bad = int(problems.size());
     if (bad)
         return 2;
-    const bool lesson = o.unit > 0;
-    const MarkResult r =
-        lesson ? markLessonTest(b.builder->items, b.paper->width()) : markPaper(b.builder->items);
+    const MarkResult r = markStandalonePaper(b);
     QJsonObject result{
         {"right", r.right},
         {"wrong", r.wrong},
         {"score", r.scored ? QJsonValue(r.score) : QJsonValue(QJsonValue::Null)},
         {"verdict", r.verdict.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.verdict)},
         {"key", keyArray(*b.builder)}};
-    if (!lesson)
+    if (!b.lesson)
         result.insert("verify", r.verify);
     ctx.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
     return 0;

@@ -1,0 +1,138 @@
+// The demo pack's test banks and papers, written by the content build from the
+// content tables into a folder of their own (no recordings are made), then built
+// by the paper engine as the test windows build them and handed in: every lesson
+// test and every paper scores 100 answered as its key says, an untouched paper 0.
+#include "content/pack/LessonPlans.h"
+#include "content/pack/PackBuilder.h"
+#include "exams/PaperActions.h"
+#include "exams/StandalonePaper.h"
+#include "exams/TestFileCheck.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+using namespace pack;
+
+namespace {
+
+class DemoPackTests : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        const QString content = QStringLiteral(KELVANO_SOURCE_DIR "/content");
+        sources = std::make_unique<PackSources>(readPackSources(content));
+        setupErrors << sources->errors;
+        plans = std::make_unique<QList<LessonPlan>>(lessonPlans(
+            *sources,
+            readPinyinLetters(QDir(content).filePath(QStringLiteral("pinyin.tsv")), &setupErrors),
+            &setupErrors));
+        plan = std::make_unique<TestPlan>(testPlan(*sources, *plans, data() + "/sound"));
+        setupErrors << plan->errors << writeTestPlan(*plan, data());
+    }
+    static void TearDownTestSuite()
+    {
+        plan.reset();
+        plans.reset();
+        sources.reset();
+        dir.reset();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(setupErrors.isEmpty()) << setupErrors.join('\n').toStdString();
+    }
+
+    static QString data() { return dir->filePath(QStringLiteral("Data")); }
+
+    // Answers every question as the key says, through the controls; returns the mark.
+    static MarkResult allRight(const StandalonePaper &p, const std::string &where)
+    {
+        QStringList problems;
+        for (const QString &line : rightAnswerActions(*p.builder, &problems))
+            if (const QString problem = applyAction(*p.builder, line); !problem.isEmpty())
+                problems << problem;
+        EXPECT_TRUE(problems.isEmpty()) << where << ": " << problems.join('\n').toStdString();
+        return markStandalonePaper(p);
+    }
+
+    // What kelvano-data check says about a file, one line each.
+    static std::string problemsOf(const QString &path, TestFileKind kind)
+    {
+        QStringList problems;
+        for (const TestFileProblem &p : checkTestFile(path, kind, data() + "/TestPicture"))
+            problems << p.element + QStringLiteral(": ") + p.rule;
+        return problems.join('\n').toStdString();
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> dir;
+    static inline std::unique_ptr<PackSources> sources;
+    static inline std::unique_ptr<QList<LessonPlan>> plans;
+    static inline std::unique_ptr<TestPlan> plan;
+    static inline QStringList setupErrors;
+};
+
+TEST_F(DemoPackTests, EveryBankLessonAnsweredByItsKeyScores100)
+{
+    int lessons = 0;
+    std::set<int> volumes;
+    for (const LessonPlan &lesson : *plans) {
+        if (lesson.pinyinLesson)
+            continue;
+        const QString bank = data() + QStringLiteral("/xml/人教版%1.xml").arg(lesson.volume);
+        const std::string where = lesson.code.toStdString();
+        const StandalonePaper p = buildStandalonePaper(bank, lesson.unit, lesson.lesson);
+        ASSERT_TRUE(p.builder) << where << ": " << p.error.toStdString();
+        EXPECT_GE(p.builder->questions.size(), 4) << where;
+        EXPECT_LE(p.builder->questions.size(), 8) << where;
+        const MarkResult r = allRight(p, where);
+        EXPECT_TRUE(r.scored) << where;
+        EXPECT_EQ(r.score, 100) << where;
+        EXPECT_EQ(r.wrong, 0) << where;
+        EXPECT_GT(r.right, 0) << where;
+        ++lessons;
+        volumes.insert(lesson.volume);
+    }
+    EXPECT_EQ(lessons, plan->figures.bankLessons);
+    EXPECT_EQ(volumes.size(), 12u);
+}
+
+TEST_F(DemoPackTests, EveryPaperScores100AnsweredByItsKeyAnd0Untouched)
+{
+    int papers = 0;
+    for (int volume = 1; volume <= 12; ++volume) {
+        const QDir folder(data() + QStringLiteral("/ceshi/book%1").arg(volume));
+        const QStringList files = folder.entryList({QStringLiteral("*.xml")}, QDir::Files);
+        EXPECT_EQ(files.size(), 2) << "volume " << volume;
+        for (const QString &name : files) {
+            const QString path = folder.filePath(name);
+            const std::string where = path.toStdString();
+            EXPECT_EQ(problemsOf(path, TestFileKind::Paper), "") << where;
+            const StandalonePaper untouched = buildStandalonePaper(path);
+            ASSERT_TRUE(untouched.builder) << where << ": " << untouched.error.toStdString();
+            const MarkResult zero = markStandalonePaper(untouched);
+            EXPECT_EQ(zero.score, 0) << where;
+            EXPECT_EQ(zero.right, 0) << where;
+            const StandalonePaper answered = buildStandalonePaper(path);
+            const MarkResult full = allRight(answered, where);
+            EXPECT_EQ(full.score, 100) << where;
+            EXPECT_EQ(full.wrong, 0) << where;
+            EXPECT_GT(full.right, 0) << where;
+            ++papers;
+        }
+    }
+    EXPECT_EQ(papers, plan->figures.papers);
+}
+
+TEST_F(DemoPackTests, EveryBankPassesTheFileCheck)
+{
+    for (int volume = 1; volume <= 12; ++volume) {
+        const QString bank = data() + QStringLiteral("/xml/人教版%1.xml").arg(volume);
+        EXPECT_EQ(problemsOf(bank, TestFileKind::LessonBank), "") << "volume " << volume;
+    }
+}
+
+} // namespace

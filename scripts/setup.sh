@@ -14,6 +14,7 @@ PACKAGES=(
   espeak-ng lame sox unicode-data
   libzinnia-dev tegaki-zinnia-simplified-chinese
   xvfb xauth pulseaudio pulseaudio-utils
+  lintian desktop-file-utils appstream
 )
 
 missing=()

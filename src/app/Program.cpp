@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/CommandLine.h"
 #include "drills/InstallDrills.h"
 #include "exams/InstallExams.h"
 #include "learning/InstallLearning.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
 #include <QTimer>
 
 #include <utility>
@@ -18,6 +20,10 @@ void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kelvano"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvano"));
+    QApplication::setApplicationVersion(versionText().section(QLatin1Char(' '), 1).trimmed());
+    // The desktop entry: the window belongs to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvano.Kelvano"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kelvano.svg")));
     QApplication::setStyle(new ProgramStyle);
     // Text falls back on CJK faces that carry no hints; auto-hinting them costs the
     // start-up dearly and shows no difference (the program's own faces do the same).
@@ -26,8 +32,9 @@ void setUpApplication()
     QApplication::setFont(font);
 }
 
-ProgramServices::ProgramServices(const QString &root)
-    : paths(root), services{dialogs, audio, movies, programs, random, paths}
+ProgramServices::ProgramServices(const QString &exeDir)
+    : paths(DataPaths::forProgram(exeDir)), services{dialogs,  audio,  movies,
+                                                     programs, random, paths}
 {
 }
 

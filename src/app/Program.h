@@ -18,10 +18,10 @@ class Tfrm_Main;
 // Application-wide settings made once, right after the QApplication exists.
 void setUpApplication();
 
-// The real services of a run on the data folder in root (the folder holding "Data").
+// The real services of a run of the program in exeDir (its data folder found from there).
 struct ProgramServices
 {
-    explicit ProgramServices(const QString &root);
+    explicit ProgramServices(const QString &exeDir);
 
     MessageBoxDialogs dialogs;
     platform::AudioEngine audio;

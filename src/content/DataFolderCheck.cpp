@@ -111,8 +111,13 @@ QStringList requiredDataFiles()
     return files;
 }
 
-QList<DataProblem> checkDataFolder(const QString &dataFolder)
+QList<DataProblem> checkDataFolder(const QString &dataFolder,
+                                   const std::function<void(int done, int total)> &progress)
 {
+    const auto step = [&progress](int done) {
+        if (progress)
+            progress(done, 13);
+    };
     Checker checker{DataPaths(dataFolder), {}, {}};
     if (!QFileInfo(dataFolder).isDir()) {
         checker.report(QString(), QStringLiteral("no such folder: ") + dataFolder);
@@ -129,6 +134,7 @@ QList<DataProblem> checkDataFolder(const QString &dataFolder)
             checker.report(QStringLiteral("xml/unit.xml"), withoutPath(result.error, catalog));
     }
     for (int v = 1; v <= 12; ++v) {
+        step(v);
         checker.checkXml(QStringLiteral("xml/hanzi%1.xml").arg(v), true);
         checker.checkXml(QStringLiteral("xml/人教版%1.xml").arg(v), false);
         const QString book = checker.paths.existing(QStringLiteral("ceshi/book%1").arg(v));
@@ -138,5 +144,6 @@ QList<DataProblem> checkDataFolder(const QString &dataFolder)
              QDir(book).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
             checker.checkXml(QStringLiteral("ceshi/book%1/").arg(v) + paper, false);
     }
+    step(13);
     return checker.problems;
 }

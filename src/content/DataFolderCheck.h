@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct DataProblem
 {
@@ -15,5 +16,7 @@ struct DataProblem
 // program writes itself (MySet.ini, MyGame.ini, news.txt) are not among them.
 QStringList requiredDataFiles();
 
-// dataFolder: the folder named Data (or DATA) itself.
-QList<DataProblem> checkDataFolder(const QString &dataFolder);
+// dataFolder: the folder named Data (or DATA) itself. progress, when given, hears
+// the steps done of the whole (the layout, then each volume's files).
+QList<DataProblem> checkDataFolder(const QString &dataFolder,
+                                   const std::function<void(int done, int total)> &progress = {});

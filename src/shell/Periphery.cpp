@@ -25,7 +25,7 @@ void closeHandPad(Programs &programs)
 
 QString readHandSetting(const DataPaths &paths)
 {
-    const QString path = paths.resolve(settingsFile);
+    const QString path = paths.readPath(settingsFile);
     if (path.isEmpty())
         return QStringLiteral("-1");
     return platform::IniFile(path).read(section, key, QStringLiteral("-1"));
@@ -33,13 +33,13 @@ QString readHandSetting(const DataPaths &paths)
 
 bool writeHandSetting(const DataPaths &paths, const QString &value)
 {
-    const QString path = paths.resolve(settingsFile);
+    const QString path = paths.writePath(settingsFile);
     return !path.isEmpty() && platform::IniFile(path).write(section, key, value);
 }
 
 bool writeNewsFile(const DataPaths &paths, const QStringList &lines)
 {
-    const QString path = paths.resolve(newsFile);
+    const QString path = paths.writePath(newsFile);
     if (path.isEmpty())
         return false;
     QSaveFile file(path);

@@ -2,19 +2,22 @@
 // The program's periphery: the handwriting pad as the program sees it (starting
 // it, closing its window, the setting "start it with the first test of a run" in
 // MySet.ini), the updater and its marker file. The only place that names the
-// files the program writes outside the content.
+// files the program writes outside the content (DataPaths decides where they go).
+#include "shell/DataPaths.h"
+
 #include <QString>
 #include <QStringList>
 
-class DataPaths;
 class Programs;
 struct Services;
 
 inline const QString handPadProgram = QStringLiteral("Data\\hand\\HandWrite.exe");
-inline const QString settingsFile = QStringLiteral("Data\\systxt\\MySet.ini");
+// Read and written where DataPaths puts the program's own files: the data folder,
+// or the user's folder when the data folder cannot take them (an installed copy).
+inline const QString &settingsFile = DataPaths::settingsFile;
 inline const QString updaterProgram = QStringLiteral("Moravupd.exe");
 // The marker the automatic update start writes for the updater.
-inline const QString newsFile = QStringLiteral("Data\\news.txt");
+inline const QString &newsFile = DataPaths::updateMarkerFile;
 
 // Starts the pad; false when it could not be started.
 bool startHandPad(Services &services);

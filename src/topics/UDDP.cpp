@@ -161,11 +161,13 @@ QTimer *TfrmDDP::clock() const
     return chooser ? chooser->Timer1 : nullptr;
 }
 
-QString TfrmDDP::bestTimeFile() const
+QString TfrmDDP::bestTimeFile(bool writing) const
 {
-    return m_topics ? m_topics->main().services().paths.resolve(
-                          QStringLiteral("Data\\systxt\\MyGame.ini"))
-                    : QString();
+    if (!m_topics)
+        return QString();
+    const DataPaths &paths = m_topics->main().services().paths;
+    return writing ? paths.writePath(DataPaths::bestTimesFile)
+                   : paths.readPath(DataPaths::bestTimesFile);
 }
 
 void TfrmDDP::setInfo(const QString &text, int pointSize, int windowsColor)
@@ -292,10 +294,9 @@ void TfrmDDP::Button1Click()
     for (platform::MoviePlayer *movie : {fla_wrong, flashword, fla_good})
         movie->hide();
     const TopicState &state = m_topics->state();
-    const QString file = bestTimeFile();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    m_best = platform::IniFile(file).read(bestTimeSection(state.currentTopic),
-                                          bestTimeKey(state.topicVolume, m_level), QString());
+    m_best = platform::IniFile(bestTimeFile(false))
+                 .read(bestTimeSection(state.currentTopic), bestTimeKey(state.topicVolume, m_level),
+                       QString());
     setInfo(bestTimeText(m_best), 16, 128);
     imgbg->hide();
     randomBackdrop();
@@ -429,7 +430,7 @@ void TfrmDDP::win()
     const TopicState &state = m_topics->state();
     bool saved = false;
     if (isRecord(m_best, seconds)) {
-        const QString file = bestTimeFile();
+        const QString file = bestTimeFile(true);
         QDir().mkpath(QFileInfo(file).absolutePath());
         saved = platform::IniFile(file).write(bestTimeSection(state.currentTopic),
                                               bestTimeKey(state.topicVolume, m_level),

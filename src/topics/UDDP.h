@@ -37,7 +37,9 @@ public:
     void FormResize();
 
     // The best-time file of the data folder.
-    QString bestTimeFile() const;
+    // The best-times file to read, or to write (the user's copy when the data folder cannot take
+    // it).
+    QString bestTimeFile(bool writing) const;
 
     QLabel *imgself{}, *img_list_bg{}, *lbltopic{};
     std::array<QRadioButton *, 3> rb{};

@@ -45,12 +45,17 @@ void printFigures(QTextStream &out, const pack::BuildReport &r, qint64 ms)
         << "build time " << QString::number(ms / 1000.0, 'f', 1) << " s" << Qt::endl;
 }
 
-const Verb build("build", "SOURCES OUTPUT", [](VerbContext &ctx) {
+} // namespace
+
+int runBuild(VerbContext &ctx)
+{
     if (ctx.args.size() != 2)
         return usageError(ctx, "build");
     QElapsedTimer timer;
     timer.start();
-    pack::BuildReport report = pack::buildPack({ctx.args[0], ctx.args[1], {}, 0}, ctx.out);
+    pack::BuildOptions options{ctx.args[0], ctx.args[1], {}, 0, {}};
+    options.progress = ctx.progress;
+    pack::BuildReport report = pack::buildPack(options, ctx.out);
     if (report.ok) {
         // The handwriting pad, built beside this tool, goes into the data folder.
         const pad::PadInstallReport pad = pad::installPad(ctx.args[0], ctx.args[1],
@@ -68,6 +73,4 @@ const Verb build("build", "SOURCES OUTPUT", [](VerbContext &ctx) {
     ctx.err.flush();
     printFigures(ctx.out, report, timer.elapsed());
     return report.ok ? 0 : 1;
-});
-
-} // namespace
+}

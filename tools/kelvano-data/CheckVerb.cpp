@@ -46,7 +46,10 @@ QStringList testFiles(const QString &dataFolder)
     return files;
 }
 
-const Verb checkVerb("check", "DATA_FOLDER | FILE.xml", [](VerbContext &ctx) {
+} // namespace
+
+int runCheck(VerbContext &ctx)
+{
     if (ctx.args.size() != 1)
         return usageError(ctx, "check");
     const QFileInfo given(ctx.args[0]);
@@ -54,7 +57,10 @@ const Verb checkVerb("check", "DATA_FOLDER | FILE.xml", [](VerbContext &ctx) {
     if (given.isFile()) {
         count = lintFile(ctx, given.absoluteFilePath(), ctx.args[0]);
     } else {
-        const QList<DataProblem> problems = checkDataFolder(ctx.args[0]);
+        const QList<DataProblem> problems =
+            checkDataFolder(ctx.args[0], [&ctx](int done, int total) {
+                ctx.progress(QStringLiteral("check"), done, total);
+            });
         for (const DataProblem &p : problems)
             ctx.out << (p.path.isEmpty() ? QString() : p.path + QStringLiteral(": ")) << p.problem
                     << '\n';
@@ -66,6 +72,4 @@ const Verb checkVerb("check", "DATA_FOLDER | FILE.xml", [](VerbContext &ctx) {
     if (count == 0)
         ctx.out << "ok\n";
     return count == 0 ? 0 : 1;
-});
-
-} // namespace
+}

@@ -3,9 +3,8 @@
 
 #include "content/Codec.h"
 
-namespace {
-
-const Verb decodeVerb("decode", "TEXT", [](VerbContext &ctx) {
+int runDecode(VerbContext &ctx)
+{
     if (ctx.args.size() != 1)
         return usageError(ctx, "decode");
     QString text;
@@ -16,9 +15,10 @@ const Verb decodeVerb("decode", "TEXT", [](VerbContext &ctx) {
     }
     ctx.out << text << '\n';
     return 0;
-});
+}
 
-const Verb encodeVerb("encode", "TEXT", [](VerbContext &ctx) {
+int runEncode(VerbContext &ctx)
+{
     if (ctx.args.size() != 1)
         return usageError(ctx, "encode");
     bool ok = false;
@@ -30,6 +30,4 @@ const Verb encodeVerb("encode", "TEXT", [](VerbContext &ctx) {
     // The value exactly as stored, CR LF after every 76 characters included.
     ctx.out << codec::encodeValue(ctx.args[0]) << '\n';
     return 0;
-});
-
-} // namespace
+}

@@ -27,7 +27,10 @@ CharacterRecord record(const QString &element, const QString &line)
     return r;
 }
 
-const Verb fixtureVerb("fixture", "OUT_FOLDER", [](VerbContext &ctx) {
+} // namespace
+
+int runFixture(VerbContext &ctx)
+{
     if (ctx.args.size() != 1)
         return usageError(ctx, "fixture");
     const QString xml = ctx.args[0] + QStringLiteral("/xml");
@@ -66,6 +69,4 @@ const Verb fixtureVerb("fixture", "OUT_FOLDER", [](VerbContext &ctx) {
     }
     ctx.out << "wrote " << QDir(ctx.args[0]).absolutePath() << '\n';
     return 0;
-});
-
-} // namespace
+}

@@ -8,34 +8,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
-
-const Verb pairsVerb("pairs", "TOPIC VOLUME   (TOPIC: 反义词, 近义词 or 多音字; VOLUME: 1 ... 12)",
-                     [](VerbContext &ctx) {
-                         if (ctx.args.size() != 2)
-                             return usageError(ctx, "pairs");
-                         bool ok = false;
-                         const int volume = ctx.args[1].toInt(&ok);
-                         if (!ok || volume < 1 || volume > 12)
-                             return usageError(ctx, "pairs");
-                         const QString &topic = ctx.args[0];
-                         const std::optional<PairTable> table = tableOfTopic(topic);
-                         if (!table && topic != topicPolyphones) {
-                             ctx.err << "pairs: unknown topic " << topic << Qt::endl;
-                             return 1;
-                         }
-                         VolumeRange range;
-                         lookupVolumeRange(topic, volume, range);
-                         QJsonArray pairs;
-                         for (int i = range.first; table && i <= range.last; ++i)
-                             pairs.append(QJsonArray{firstWord(*table, i), secondWord(*table, i)});
-                         const QJsonObject result{{QStringLiteral("first"), range.first},
-                                                  {QStringLiteral("last"), range.last},
-                                                  {QStringLiteral("pairs"), pairs}};
-                         ctx.out << QString::fromUtf8(
-                                        QJsonDocument(result).toJson(QJsonDocument::Compact))
-                                 << '\n';
-                         return 0;
-                     });
-
-} // namespace
+int runPairs(VerbContext &ctx)
+{
+    if (ctx.args.size() != 2)
+        return usageError(ctx, "pairs");
+    bool ok = false;
+    const int volume = ctx.args[1].toInt(&ok);
+    if (!ok || volume < 1 || volume > 12)
+        return usageError(ctx, "pairs");
+    const QString &topic = ctx.args[0];
+    const std::optional<PairTable> table = tableOfTopic(topic);
+    if (!table && topic != topicPolyphones) {
+        ctx.err << "pairs: unknown topic " << topic << Qt::endl;
+        return 1;
+    }
+    VolumeRange range;
+    lookupVolumeRange(topic, volume, range);
+    QJsonArray pairs;
+    for (int i = range.first; table && i <= range.last; ++i)
+        pairs.append(QJsonArray{firstWord(*table, i), secondWord(*table, i)});
+    const QJsonObject result{{QStringLiteral("first"), range.first},
+                             {QStringLiteral("last"), range.last},
+                             {QStringLiteral("pairs"), pairs}};
+    ctx.out << QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)) << '\n';
+    return 0;
+}

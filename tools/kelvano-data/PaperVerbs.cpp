@@ -59,7 +59,10 @@ QJsonArray keyArray(const PaperBuilder &builder)
     return key;
 }
 
-const Verb paperVerb("paper", "FILE [--lesson UNIT LESSON] [--pdf OUT.pdf]", [](VerbContext &ctx) {
+} // namespace
+
+int runPaper(VerbContext &ctx)
+{
     const Options o = parse(ctx.args, 1);
     if (!o.ok)
         return usageError(ctx, "paper");
@@ -93,9 +96,10 @@ const Verb paperVerb("paper", "FILE [--lesson UNIT LESSON] [--pdf OUT.pdf]", [](
         }
     }
     return 0;
-});
+}
 
-const Verb markVerb("mark", "FILE ACTIONS|--right [--lesson UNIT LESSON]", [](VerbContext &ctx) {
+int runMark(VerbContext &ctx)
+{
     const Options o = parse(ctx.args, 2);
     if (!o.ok)
         return usageError(ctx, "mark");
@@ -139,6 +143,4 @@ const Verb markVerb("mark", "FILE ACTIONS|--right [--lesson UNIT LESSON]", [](Ve
         result.insert("verify", r.verify);
     ctx.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
     return 0;
-});
-
-} // namespace
+}

@@ -4,9 +4,8 @@
 #include "content/CatalogReader.h"
 #include "content/UReadXML.h"
 
-namespace {
-
-const Verb lessonListVerb("lesson-list", "FILE PREFIX ATTRIBUTE", [](VerbContext &ctx) {
+int runLessonList(VerbContext &ctx)
+{
     if (ctx.args.size() != 3)
         return usageError(ctx, "lesson-list");
     const LessonListResult result = lessonList(ctx.args[0], ctx.args[1], ctx.args[2]);
@@ -23,9 +22,10 @@ const Verb lessonListVerb("lesson-list", "FILE PREFIX ATTRIBUTE", [](VerbContext
     for (const QString &pinyin : result.mustPinyin)
         ctx.out << pinyin << '\n';
     return 0;
-});
+}
 
-const Verb lookupVerb("lookup", "FILE XPATH ATTRIBUTE", [](VerbContext &ctx) {
+int runLookup(VerbContext &ctx)
+{
     if (ctx.args.size() != 3)
         return usageError(ctx, "lookup");
     XmlDocument doc;
@@ -37,7 +37,9 @@ const Verb lookupVerb("lookup", "FILE XPATH ATTRIBUTE", [](VerbContext &ctx) {
     // The program's answer, " " when nothing is found.
     ctx.out << recordLookup(doc, ctx.args[1], ctx.args[2]) << '\n';
     return 0;
-});
+}
+
+namespace {
 
 // One line per node, indented by depth: caption, [ImageIndex/SelectedIndex], and
 // for a lesson node (no children, with parent and grandparent) its lesson code and
@@ -56,7 +58,10 @@ void printNodes(VerbContext &ctx, const QList<CatalogNode> &nodes, int depth, in
     }
 }
 
-const Verb catalogVerb("catalog", "FILE", [](VerbContext &ctx) {
+} // namespace
+
+int runCatalog(VerbContext &ctx)
+{
     if (ctx.args.size() != 1)
         return usageError(ctx, "catalog");
     const CatalogResult result = readCatalog(ctx.args[0]);
@@ -66,6 +71,4 @@ const Verb catalogVerb("catalog", "FILE", [](VerbContext &ctx) {
         return 1;
     }
     return 0;
-});
-
-} // namespace
+}

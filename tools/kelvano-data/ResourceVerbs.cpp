@@ -6,9 +6,7 @@
 
 #include <QFile>
 
-namespace {
-
-int listResources(VerbContext &ctx)
+int runResources(VerbContext &ctx)
 {
     if (ctx.args.size() != 1)
         return usageError(ctx, "resources");
@@ -23,7 +21,7 @@ int listResources(VerbContext &ctx)
     return 0;
 }
 
-int extractResource(VerbContext &ctx)
+int runResource(VerbContext &ctx)
 {
     QStringList args = ctx.args;
     const qsizetype outAt = args.indexOf(QStringLiteral("--out"));
@@ -51,8 +49,3 @@ int extractResource(VerbContext &ctx)
     }
     return 0;
 }
-
-const Verb listVerb("resources", "FILE", listResources);
-const Verb extractVerb("resource", "FILE TYPE NAME --out OUT", extractResource);
-
-} // namespace

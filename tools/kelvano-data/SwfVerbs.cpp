@@ -10,9 +10,7 @@
 
 using namespace platform::swf;
 
-namespace {
-
-int swfInfo(VerbContext &ctx)
+int runSwfInfo(VerbContext &ctx)
 {
     if (ctx.args.size() != 1)
         return usageError(ctx, "swf-info");
@@ -38,7 +36,7 @@ int swfInfo(VerbContext &ctx)
     return 0;
 }
 
-int swfRender(VerbContext &ctx)
+int runSwfRender(VerbContext &ctx)
 {
     QString file, out;
     int frames = 1;
@@ -97,9 +95,3 @@ int swfRender(VerbContext &ctx)
     }
     return 0;
 }
-
-const Verb info("swf-info", "FILE", swfInfo);
-const Verb render("swf-render", "FILE --frames N --out PNG [--size WxH] [--play-from FRAME]",
-                  swfRender);
-
-} // namespace

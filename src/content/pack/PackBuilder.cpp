@@ -162,11 +162,16 @@ BuildReport buildPack(const BuildOptions &o, QTextStream &log)
     jobs << tests.titleSounds;
     jobs << interfaceSoundJobs(out.filePath(QStringLiteral("sndsoft")));
     log << "pack: " << jobs.size() << " sounds" << Qt::endl;
-    report.sounds = makeSounds(jobs, o.threads);
+    const auto stage = [&o](const char *name) -> Progress {
+        if (!o.progress)
+            return {};
+        return [&o, name](int done, int total) { o.progress(QLatin1String(name), done, total); };
+    };
+    report.sounds = makeSounds(jobs, o.threads, stage("sounds"));
     report.errors << report.sounds.failures;
     report.errors << checkListening(tests, out.filePath(QStringLiteral("sound")));
-    const MovieResult movies =
-        makeStrokeMovies(sources, o.sources, out.filePath(QStringLiteral("hzbs")), o.threads);
+    const MovieResult movies = makeStrokeMovies(
+        sources, o.sources, out.filePath(QStringLiteral("hzbs")), o.threads, stage("movies"));
     report.movies = movies.made + movies.kept;
     report.errors << movies.failures;
     report.ok = report.errors.isEmpty();

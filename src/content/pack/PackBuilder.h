@@ -10,6 +10,7 @@
 #include "content/pack/TestFiles.h"
 
 #include <QTextStream>
+#include <functional>
 
 namespace pack {
 
@@ -19,6 +20,8 @@ struct BuildOptions
     QString output;     // the data folder (…/Data)
     QString unihanPath; // Unihan_Readings.txt(.bz2); empty: the installed one
     int threads{0};     // 0: one per core
+    // How far the long stages are ("sounds", "movies"): jobs done of all.
+    std::function<void(const QString &stage, int done, int total)> progress;
 };
 
 struct BuildReport

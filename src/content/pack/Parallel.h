@@ -1,6 +1,6 @@
 #pragma once
-// Runs job(0) ... job(count - 1) on `threads` workers (0: one per core).
-// Jobs must not share unguarded state.
+// The pack's worker pools: independent jobs (recordings, movies, readings) on all cores.
+#include <QString>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -10,6 +10,18 @@
 
 namespace pack {
 
+// How far a stage is: jobs done of all.
+using Progress = std::function<void(int done, int total)>;
+
+// Runs job(i) for every i below count on `threads` workers (0: one per core).
+// finished(i, why) hears each result (why empty on success) under one lock, so it
+// may collect into plain containers; progress, when given, follows each result.
+void runParallel(int count, int threads, const std::function<QString(int)> &job,
+                 const std::function<void(int, const QString &)> &finished,
+                 const Progress &progress = {});
+
+// Runs job(0) ... job(count - 1) on `threads` workers (0: one per core).
+// Jobs must not share unguarded state.
 inline void runParallel(qsizetype count, int threads, const std::function<void(qsizetype)> &job)
 {
     std::atomic<qsizetype> next{0};

@@ -4,11 +4,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
-#include <QThread>
-#include <atomic>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace pack {
 namespace {
@@ -47,7 +42,7 @@ QString runOne(const SoundJob &job)
 
 } // namespace
 
-RecordResult makeSounds(const QList<SoundJob> &jobs, int threads)
+RecordResult makeSounds(const QList<SoundJob> &jobs, int threads, const Progress &progress)
 {
     RecordResult result;
     QList<const SoundJob *> todo;
@@ -57,24 +52,15 @@ RecordResult makeSounds(const QList<SoundJob> &jobs, int threads)
         else
             todo << &j;
     }
-    std::atomic<int> next{0};
-    std::mutex lock;
-    const int n = threads > 0 ? threads : std::max(1, QThread::idealThreadCount());
-    std::vector<std::thread> workers;
-    for (int w = 0; w < n; ++w) {
-        workers.emplace_back([&] {
-            for (int i = next++; i < todo.size(); i = next++) {
-                const QString why = runOne(*todo[i]);
-                std::lock_guard<std::mutex> g(lock);
-                if (why.isEmpty())
-                    ++result.made;
-                else
-                    result.failures << todo[i]->output + QStringLiteral(": ") + why;
-            }
-        });
-    }
-    for (auto &t : workers)
-        t.join();
+    runParallel(
+        todo.size(), threads, [&todo](int i) { return runOne(*todo[i]); },
+        [&](int i, const QString &why) {
+            if (why.isEmpty())
+                ++result.made;
+            else
+                result.failures << todo[i]->output + QStringLiteral(": ") + why;
+        },
+        progress);
     return result;
 }
 

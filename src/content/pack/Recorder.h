@@ -2,6 +2,8 @@
 // Makes the pack's MP3 files: speech from tone-numbered pinyin through espeak-ng
 // (voice cmn-latn-pinyin) and lame, and sounds the pack synthesises as WAV.
 // Jobs run on all cores; a file that exists already is not made again.
+#include "content/pack/Parallel.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -23,9 +25,10 @@ struct RecordResult
     QStringList failures; // "<output>: <why>"
 };
 
-// Runs the jobs on `threads` workers (0 = one per core). Output files are
-// written under a temporary name and renamed when complete, so a stopped build
-// never leaves a truncated file behind that a later build would keep.
-RecordResult makeSounds(const QList<SoundJob> &jobs, int threads = 0);
+// Runs the jobs on `threads` workers (0 = one per core), telling progress how many are done. Output
+// files are written under a temporary name and renamed when complete, so a stopped build never
+// leaves a truncated file behind that a later build would keep.
+RecordResult makeSounds(const QList<SoundJob> &jobs, int threads = 0,
+                        const Progress &progress = {});
 
 } // namespace pack

@@ -9,11 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QThread>
-#include <atomic>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace pack {
 namespace {
@@ -62,7 +57,7 @@ QString strokeMovie(const QString &jsonPath, const QString &output)
 }
 
 MovieResult makeStrokeMovies(const PackSources &sources, const QString &contentRoot,
-                             const QString &hzbsDir, int threads)
+                             const QString &hzbsDir, int threads, const Progress &progress)
 {
     MovieResult r;
     const QDir data(QDir(contentRoot).filePath(QStringLiteral("node_modules/hanzi-writer-data")));
@@ -78,24 +73,16 @@ MovieResult makeStrokeMovies(const PackSources &sources, const QString &contentR
                 todo.emplace_back(data.filePath(c.character + QStringLiteral(".json")), movie);
         }
     }
-    std::atomic<size_t> next{0};
-    std::mutex lock;
-    const int n = threads > 0 ? threads : std::max(1, QThread::idealThreadCount());
-    std::vector<std::thread> workers;
-    for (int w = 0; w < n; ++w) {
-        workers.emplace_back([&] {
-            for (size_t i = next++; i < todo.size(); i = next++) {
-                const QString why = strokeMovie(todo[i].first, todo[i].second);
-                std::lock_guard<std::mutex> g(lock);
-                if (why.isEmpty())
-                    ++r.made;
-                else
-                    r.failures << why;
-            }
-        });
-    }
-    for (auto &t : workers)
-        t.join();
+    runParallel(
+        int(todo.size()), threads,
+        [&todo](int i) { return strokeMovie(todo[i].first, todo[i].second); },
+        [&r](int, const QString &why) {
+            if (why.isEmpty())
+                ++r.made;
+            else
+                r.failures << why;
+        },
+        progress);
     return r;
 }
 

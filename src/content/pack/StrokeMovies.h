@@ -3,6 +3,7 @@
 // pack, from the stroke outlines and medians of hanzi-writer-data (installed by
 // npm in content/node_modules), drawn by the movie writer.
 #include "content/pack/PackSources.h"
+#include "content/pack/Parallel.h"
 
 #include <QStringList>
 
@@ -26,6 +27,7 @@ bool readStrokeData(const QByteArray &json, platform::swfwriter::StrokeOrderGlyp
 QString strokeMovie(const QString &jsonPath, const QString &output);
 // Every character's movie that does not exist yet, on `threads` workers (0: one per core).
 MovieResult makeStrokeMovies(const PackSources &sources, const QString &contentRoot,
-                             const QString &hzbsDir, int threads = 0);
+                             const QString &hzbsDir, int threads = 0,
+                             const Progress &progress = {});
 
 } // namespace pack

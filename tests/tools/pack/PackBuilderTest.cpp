@@ -39,7 +39,7 @@ TEST(BuildPack, SourceErrorsStopTheBuildBeforeAnythingIsWritten)
     QString log;
     QTextStream stream(&log);
     const pack::BuildReport r =
-        pack::buildPack({sources.path(), out.filePath(QStringLiteral("Data")), {}, 1}, stream);
+        pack::buildPack({sources.path(), out.filePath(QStringLiteral("Data")), {}, 1, {}}, stream);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.errors.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("Data"))));

@@ -48,8 +48,15 @@ for f in bin/kelvano bin/kelvano-data share/applications/org.kelvano.Kelvano.des
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 
-# The data folder arrives whole, without the files the program writes.
-diff -r -x MyGame.ini "$data" "$prefix/share/kelvano/Data" || fail "the installed data folder differs"
+# The data folder arrives whole, without the files the program writes; its pad is a
+# link to the installed kelvano-pad (no programs under share/).
+diff -r -x MyGame.ini -x hand "$data" "$prefix/share/kelvano/Data" || fail "the installed data folder differs"
+if [ -e "$build/bin/kelvano-pad" ]; then
+  pad="$prefix/share/kelvano/Data/hand/HandWrite"
+  [ -L "$pad" ] || fail "the data folder's pad is not a link"
+  [ "$(realpath "$pad")" = "$(realpath "$prefix/bin/kelvano-pad")" ] || fail "the pad links to $(readlink "$pad")"
+  [ -e "$prefix/share/man/man1/kelvano-pad.1.gz" ] || fail "missing the pad's manual page"
+fi
 [ ! -e "$prefix/share/kelvano/Data/systxt/MyGame.ini" ] || fail "a best-times file was installed"
 "$build/bin/kelvano-data" check "$data" >"$tmp/check.src" || true
 "$prefix/bin/kelvano-data" check "$prefix/share/kelvano/Data" >"$tmp/check.installed" || true

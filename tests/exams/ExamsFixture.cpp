@@ -45,11 +45,17 @@ Tfrm_shijuan *ExamsFixture::openPaper()
 void ExamsFixture::click(QWidget *control)
 {
     ASSERT_TRUE(control);
-    for (QWidget *p = control->parentWidget(); p; p = p->parentWidget())
-        if (auto *area = qobject_cast<QScrollArea *>(p))
-            area->ensureWidgetVisible(control, 0, 0);
     QWidget *window = control->window();
-    const QPoint centre = control->mapTo(window, control->rect().center());
+    QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
+    for (QWidget *p = control->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p)) {
+            area->ensureWidgetVisible(control, 0, 0);
+            // A control taller than the view is clicked in the part that shows.
+            const QWidget *view = area->viewport();
+            shown = QRect(control->mapTo(window, QPoint(0, 0)), control->size())
+                        .intersected(QRect(view->mapTo(window, QPoint(0, 0)), view->size()));
+        }
+    const QPoint centre = shown.center();
     QWidget *hit = window->childAt(centre);
     ASSERT_TRUE(hit == control || control->isAncestorOf(hit))
         << control->objectName().toStdString() << " is covered by "

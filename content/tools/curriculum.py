@@ -78,6 +78,29 @@ def is_han(c):
     return "\u3400" <= c <= "\u9fff" or "\U00020000" <= c <= "\U0003ffff"
 
 
+PAIRS = {"“": "”", "‘": "’", "《": "》", "（": "）"}
+
+
+def balanced(s, items):
+    """A sentence cut out of a text with its quotation and title marks whole: a
+    closing mark whose opening mark stayed in the sentence before goes, an opening
+    mark still open at the end is closed there."""
+    out, its, stack = [], [], []
+    for ch, it in zip(s, items):
+        if ch in PAIRS:
+            stack.append(ch)
+        elif ch in PAIRS.values():
+            if not stack or PAIRS[stack[-1]] != ch:
+                continue
+            stack.pop()
+        out.append(ch)
+        its.append(it)
+    for ch in reversed(stack):
+        out.append(PAIRS[ch])
+        its.append(PAIRS[ch])
+    return "".join(out), its
+
+
 def bare(syllable):
     """'zhǎng' -> 'zhang'; 'lǜ' -> 'lü'"""
     out = []
@@ -167,7 +190,7 @@ class Text:
             i += 1
         if start < len(t):
             out.append((t[start:], items[start:]))
-        return [(s, it) for s, it in out if any(is_han(c) for c in s)]
+        return [balanced(s, it) for s, it in out if any(is_han(c) for c in s)]
 
 
 def read_texts(folder, volume):
@@ -477,6 +500,8 @@ class Writer:
 
     def sentence(self, c, reading, text, known):
         old = self.old.get(c, (None, None, None))[2]
+        if old and old[0] and len(old[1]) == len(old[0]):
+            old = balanced(*old)
         if old and old[0] and self.fit(old[0]):
             s, items = old
             ok = len(items) == len(s) and any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items))

@@ -4,6 +4,7 @@
 #include "content/Codec.h"
 #include "content/UReadXML.h"
 #include "shell/DataPaths.h"
+#include "shell/Programs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -124,8 +125,19 @@ QList<DataProblem> checkDataFolder(const QString &dataFolder,
         return checker.problems;
     }
     for (const QString &file : requiredDataFiles()) {
-        if (checker.paths.existing(file).isEmpty())
-            checker.report(file, QStringLiteral("missing"));
+        const bool present = !checker.paths.existing(file).isEmpty();
+        if (!file.endsWith(QLatin1String(".exe"))) {
+            if (!present)
+                checker.report(file, QStringLiteral("missing"));
+            continue;
+        }
+        // A Windows program is there when it, or a native program of its name
+        // beside it (what the program starts instead), can run here.
+        if (!runnableProgram(checker.paths.resolve(file)).isEmpty())
+            continue;
+        checker.report(file, present ? QStringLiteral("cannot run here, and no program of its "
+                                                      "name without \".exe\" is beside it")
+                                     : QStringLiteral("missing"));
     }
     const QString catalog = checker.paths.existing(QStringLiteral("xml/unit.xml"));
     if (!catalog.isEmpty()) {

@@ -13,7 +13,8 @@ struct DataProblem
 };
 
 // The files every data folder holds (relative to the data folder). The files the
-// program writes itself (MySet.ini, MyGame.ini, news.txt) are not among them.
+// program writes itself (MySet.ini, MyGame.ini, news.txt) are not among them. A
+// Windows program "X.exe" among them may be a native program "X" instead.
 QStringList requiredDataFiles();
 
 // dataFolder: the folder named Data (or DATA) itself. progress, when given, hears

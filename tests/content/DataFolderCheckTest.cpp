@@ -13,12 +13,21 @@ namespace {
 
 using FB = FixtureBuilder;
 
+void nativePad(FixtureBuilder &fb)
+{
+    fb.file("Data/hand/HandWrite", "#!/bin/sh\n");
+    QFile::setPermissions(fb.path("Data/hand/HandWrite"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // A complete data folder: every required file, the XML files well-formed, the
 // recordings of the character data present.
 void completeFolder(FixtureBuilder &fb)
 {
     for (const QString &file : requiredDataFiles())
         fb.file(QStringLiteral("Data/") + file, "x");
+    // The pad as a native program beside the Windows one, as the pack installs it.
+    nativePad(fb);
     fb.catalog({FB::volume("一年级上册", {FB::unit("识字（一）", {"天地人"})})});
     for (int v = 1; v <= 12; ++v) {
         fb.hanzi(v, {FB::word("lesson101", "天", "tiān"), FB::word("lesson101", "添", "tiān")});
@@ -67,6 +76,24 @@ INSTANTIATE_TEST_SUITE_P(
                       QFile::remove(fb.path("Data/xml/hanzi12.xml"));
                   },
                   {"xml/hanzi12.xml: missing", "Res/ddp/20.png: missing"}},
+        FaultCase{"NativePadWithoutTheWindowsOne",
+                  [](FixtureBuilder &fb) { QFile::remove(fb.path("Data/hand/HandWrite.exe")); },
+                  {}},
+        FaultCase{"WindowsPadAlone",
+                  [](FixtureBuilder &fb) { QFile::remove(fb.path("Data/hand/HandWrite")); },
+                  {"hand/HandWrite.exe: cannot run here"}},
+        FaultCase{"NativePadThatCannotRun",
+                  [](FixtureBuilder &fb) {
+                      QFile::remove(fb.path("Data/hand/HandWrite.exe"));
+                      QFile::setPermissions(fb.path("Data/hand/HandWrite"), QFile::ReadOwner);
+                  },
+                  {"hand/HandWrite.exe: missing"}},
+        FaultCase{"NoPad",
+                  [](FixtureBuilder &fb) {
+                      QFile::remove(fb.path("Data/hand/HandWrite.exe"));
+                      QFile::remove(fb.path("Data/hand/HandWrite"));
+                  },
+                  {"hand/HandWrite.exe: missing"}},
         FaultCase{"BrokenXml",
                   [](FixtureBuilder &fb) { fb.file("Data/xml/hanzi4.xml", "<hanzi><lesson101>"); },
                   {"xml/hanzi4.xml: not well-formed: "}},

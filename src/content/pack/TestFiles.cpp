@@ -54,7 +54,7 @@ class Builder
 {
 public:
     Builder(const PackSources &sources, const QList<LessonPlan> &plans, TestPlan &out)
-        : m_sources(sources), m_plans(plans), m_out(out), m_pool(questionPool(sources))
+        : m_sources(sources), m_plans(plans), m_out(out)
     {
     }
 
@@ -68,6 +68,7 @@ public:
             if (lessons.isEmpty())
                 continue;
             m_complete = v.texts.size() >= lessons.size();
+            m_pool = questionPool(m_sources, v.number);
             bank(v, lessons);
             const int half = std::max(1, int(v.units.size()) / 2);
             QList<const LessonPlan *> firstHalf;

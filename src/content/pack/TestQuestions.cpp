@@ -45,9 +45,37 @@ QString clauseAround(const QString &line, qsizetype i, qsizetype *offset)
         else
             break;
     }
-    while (from < to && kPunctuation.contains(line[from]))
+    // Never half of a pair of quotation, title or bracket marks: a mark whose
+    // partner is cut off moves the clause's end on the side away from i.
+    const QString opens = QStringLiteral("“‘《（"), closes = QStringLiteral("”’》）");
+    for (bool cut = true; cut;) {
+        cut = false;
+        QList<qsizetype> open;
+        qsizetype unmatched = -1;
+        for (qsizetype k = from; k < to && unmatched < 0; ++k) {
+            if (opens.contains(line[k]))
+                open << k;
+            else if (const qsizetype c = closes.indexOf(line[k]); c >= 0) {
+                if (!open.isEmpty() && opens.indexOf(line[open.last()]) == c)
+                    open.removeLast();
+                else
+                    unmatched = k;
+            }
+        }
+        if (unmatched < 0 && !open.isEmpty())
+            unmatched = open.last();
+        if (unmatched >= 0) {
+            (unmatched < i ? from : to) = unmatched < i ? unmatched + 1 : unmatched;
+            cut = true;
+        }
+    }
+    // The punctuation at its ends goes; the marks of a pair, now whole, stay.
+    const auto loose = [&](QChar c) {
+        return kPunctuation.contains(c) && !opens.contains(c) && !closes.contains(c);
+    };
+    while (from < to && loose(line[from]))
         ++from;
-    while (to > from && kPunctuation.contains(line[to - 1]))
+    while (to > from && loose(line[to - 1]))
         --to;
     *offset = from;
     return line.mid(from, to - from);
@@ -74,6 +102,8 @@ QString lessonName(const LessonMaterial &m)
     QString title;
     for (const Glyph &g : m.plan->passages.value(0).glyphs)
         title += g.text;
+    // A title inside the title takes the single marks: 《爷爷教我读〈山行〉》.
+    title.replace(QChar(u'《'), QChar(u'〈')).replace(QChar(u'》'), QChar(u'〉'));
     return QStringLiteral("《") + title + QStringLiteral("》");
 }
 
@@ -180,11 +210,31 @@ QList<KindTitle> sectionTitles()
                       QStringLiteral("san1 , xie3 hua4")}};
 }
 
-QuestionPool questionPool(const PackSources &sources)
+QuestionPool questionPool(const PackSources &sources, int upToVolume)
 {
     QuestionPool pool;
+    QSet<QString> taught;
+    for (const VolumeSource &v : sources.volumes)
+        if (v.number <= upToVolume)
+            for (const CharacterSource &c : v.characters)
+                taught.insert(c.character);
+    // A word is known once every one of its characters has been taught.
+    const auto known = [&taught](const QString &w) {
+        for (const QChar c : w)
+            if (!taught.contains(QString(c)))
+                return false;
+        return true;
+    };
     QSet<QString> words;
+    const auto addWord = [&](const QString &w) {
+        if (w.size() >= 2 && !words.contains(w) && known(w)) {
+            words.insert(w);
+            pool.compoundWords << w;
+        }
+    };
     for (const VolumeSource &v : sources.volumes) {
+        if (v.number > upToVolume)
+            continue;
         for (const CharacterSource &c : v.characters) {
             pool.characters << &c;
             for (const QString &r : c.readings) {
@@ -194,11 +244,10 @@ QuestionPool questionPool(const PackSources &sources)
             }
             pool.charactersByReading[c.readings.value(0)] << c.character;
             for (const QString &w : c.words)
-                if (w.size() >= 2 && !words.contains(w)) {
-                    words.insert(w);
-                    pool.compoundWords << w;
-                }
+                addWord(w);
         }
+        for (const WordSource &w : v.words)
+            addWord(w.word);
     }
     return pool;
 }

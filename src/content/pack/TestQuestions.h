@@ -35,7 +35,9 @@ struct LessonMaterial
     QList<QStringList> linePinyin;
 };
 
-// Everything the pack teaches, for wrong options.
+// What a child knows by the end of a volume, for wrong options: the characters of
+// that volume and the ones before, their readings, and the compound and lesson words
+// made only of those characters.
 struct QuestionPool
 {
     QList<const CharacterSource *> characters;
@@ -44,7 +46,7 @@ struct QuestionPool
     QStringList compoundWords;
 };
 
-QuestionPool questionPool(const PackSources &sources);
+QuestionPool questionPool(const PackSources &sources, int upToVolume = 12);
 LessonMaterial lessonMaterial(const VolumeSource &volume, const LessonPlan &plan);
 
 class QuestionMaker

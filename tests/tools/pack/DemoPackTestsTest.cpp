@@ -9,8 +9,10 @@
 #include "exams/TestFileCheck.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -133,6 +135,87 @@ TEST_F(DemoPackTests, EveryBankPassesTheFileCheck)
         const QString bank = data() + QStringLiteral("/xml/人教版%1.xml").arg(volume);
         EXPECT_EQ(problemsOf(bank, TestFileKind::LessonBank), "") << "volume " << volume;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Book-title marks and quotation marks close in the text they open in: a clause
+// cut out of a line never keeps one half of a pair.
+TEST_F(DemoPackTests, NoTextOfAQuestionKeepsHalfAPairOfMarks)
+{
+    const QList<std::pair<QChar, QChar>> pairs{
+        {QChar(u'《'), QChar(u'》')}, {QChar(u'“'), QChar(u'”')}, {QChar(u'（'), QChar(u'）')}};
+    QStringList bad;
+    for (const pack::TestFile &f : plan->files)
+        for (const auto &[element, q] : f.questions) {
+            // The texts a child reads: a strike-out's sentence with one word of each pair,
+            // a passage whole, every other item line by line.
+            QStringList texts;
+            if (q.kind == 7)
+                texts << q.item(1) + q.item(2) + q.item(4) + q.item(5) + q.item(7);
+            else if (q.kind == 12)
+                texts << q.item(1);
+            else
+                for (const QString &item : q.items)
+                    texts << item.split(QStringLiteral("\r\n"));
+            for (const QString &text : texts)
+                for (const auto &[open, close] : pairs) {
+                    int depth = 0;
+                    bool wrong = false;
+                    for (const QChar c : text) {
+                        if (c == open)
+                            ++depth;
+                        else if (c == close)
+                            --depth;
+                        wrong = wrong || depth < 0 || depth > 1;
+                    }
+                    if (wrong || depth != 0)
+                        bad << f.path + QLatin1Char(' ') + element + QStringLiteral(": ") + text;
+                }
+        }
+    EXPECT_TRUE(bad.isEmpty()) << bad.size() << "\n" << bad.mid(0, 40).join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The wrong words of "which word has this character" (kind 4) and "which words are
+// in the text" (kind 5) are words a child of that volume can read: every character
+// taught in that volume or an earlier one.
+TEST_F(DemoPackTests, WrongWordsAreMadeOfCharactersTaughtSoFar)
+{
+    std::map<QString, int> taughtIn;
+    for (const VolumeSource &v : sources->volumes)
+        for (const CharacterSource &c : v.characters)
+            taughtIn.emplace(c.character, v.number);
+    QStringList bad;
+    int checked = 0;
+    for (const pack::TestFile &f : plan->files) {
+        const int volume =
+            f.path.section(QRegularExpression(QStringLiteral("[^0-9]+")), 1, 1).toInt();
+        ASSERT_GT(volume, 0) << f.path.toStdString();
+        for (const auto &[element, q] : f.questions) {
+            if (q.kind != 4 && q.kind != 5)
+                continue;
+            for (int option = 1; option <= 6; ++option) {
+                const QString word = q.item(option + 1);
+                const bool right = q.kind == 4 ? q.item(6) == QChar(u'A' + option - 1)
+                                               : q.item(8).contains(QString::number(option));
+                if (word.isEmpty() || right || (q.kind == 4 && option > 4))
+                    continue;
+                ++checked;
+                for (const QChar c : word)
+                    if (const auto it = taughtIn.find(QString(c));
+                        it == taughtIn.end() || it->second > volume)
+                        bad << f.path + QLatin1Char(' ') + element + QStringLiteral(": ") + word;
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
+    EXPECT_TRUE(bad.isEmpty()) << bad.size() << "\n" << bad.mid(0, 20).join('\n').toStdString();
 }
 
 } // namespace

@@ -11,7 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format ccache
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 cpp
-  espeak-ng lame sox unicode-data
+  espeak-ng lame sox unicode-data poppler-utils
   libzinnia-dev tegaki-zinnia-simplified-chinese
   xvfb xauth pulseaudio pulseaudio-utils
   lintian desktop-file-utils appstream

@@ -4,6 +4,7 @@
 #include "platform/print/WidgetReport.h"
 #include "shell/Fonts.h"
 #include "shell/U_Main.h"
+#include "support/PdfPages.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -15,6 +16,19 @@ namespace {
 QColor paperColour(PaperWindow *w)
 {
     return w->paper->palette().color(QPalette::Window);
+}
+
+// Pixels of the sun picture's yellow (a PDF may store pictures lossily).
+int sunPixels(const QList<QImage> &pages)
+{
+    int n = 0;
+    for (const QImage &page : pages)
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                n += c.red() > 220 && std::abs(c.green() - 200) < 30 && c.blue() < 90;
+            }
+    return n;
 }
 } // namespace
 
@@ -46,6 +60,14 @@ TEST_F(ExamsFixture, PrintPreviewOfTheWholePaperBreaksBetweenQuestions)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    // The PDF shows the pictures the screen shows: the sun at the left of the fill-in
+    // and at the right of the choice (the one at the left went missing once).
+    const QList<QImage> printed = renderPdfPages(pdf, 40);
+    if (printed.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const int shown = sunPixels(platform::print::pageImages(preview.report, 40));
+    EXPECT_GT(shown, 400);
+    EXPECT_NEAR(sunPixels(printed), shown, shown / 5);
 }
 
 TEST_F(ExamsFixture, ABackgroundColourStaysForLaterPapersOfTheSameKind)

@@ -1,6 +1,7 @@
 #include "platform/print/WidgetReport.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -51,12 +52,25 @@ void paintPage(QPainter &painter, QWidget &source, const ReportPages &pages, int
     const int count = static_cast<int>(pages.starts.size());
     const int top = pages.starts[i];
     const int bottom = i + 1 < count ? pages.starts[i + 1] : std::max(top + 1, source.height());
-    painter.save();
-    painter.scale(pages.scale, pages.scale);
     const QRect region(0, top, source.width(), bottom - top);
-    painter.setClipRect(QRect(QPoint(0, 0), region.size()));
-    source.render(&painter, QPoint(0, 0), QRegion(region),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // The cut is painted as a picture of up to three dots per source pixel (about 300
+    // dpi on paper): a widget rendered straight onto a printer's or a PDF's painter
+    // gets clips that cut some of its children away (a picture at a question's left
+    // went missing from the print).
+    const double dots = std::clamp(pages.scale, 1.0, 3.0);
+    QImage cut((QSizeF(region.size()) * dots).toSize(), QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    {
+        QPainter recorder(&cut);
+        recorder.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                QPainter::SmoothPixmapTransform);
+        recorder.scale(dots, dots);
+        source.render(&recorder, QPoint(0, 0), QRegion(region),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(region.size()) * pages.scale), cut);
     painter.restore();
 }
 

@@ -197,19 +197,24 @@ public:
     }
 
 private:
-    int text(const QString &s, double size, Rgba color, int font, double width = 0)
+    // A caption centred on x = 0 from y = 0 down. Its box is 1.35 lines high; pinyin
+    // takes more (lineHeight 1.8), so that the tails of g, j, p, q and y below the
+    // line and the tone marks above it are never cut off.
+    int text(const QString &s, double size, Rgba color, int font, double width = 0,
+             double lineHeight = 1.35)
     {
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                                 .arg(s)
                                 .arg(size)
                                 .arg(color.r * 65536 + color.g * 256 + color.b)
                                 .arg(font)
-                                .arg(width);
+                                .arg(width)
+                                .arg(lineHeight);
         if (const auto it = m_texts.find(key); it != m_texts.end())
             return *it;
         const double w = width > 0 ? width : size * 1.2;
-        const int id = defineCaption(m_movie, font, s, QRectF(-w / 2, 0, w, size * 1.35), size,
-                                     color, EditText::Center);
+        const int id = defineCaption(m_movie, font, s, QRectF(-w / 2, 0, w, size * lineHeight),
+                                     size, color, EditText::Center);
         m_texts.insert(key, id);
         return id;
     }
@@ -285,8 +290,8 @@ private:
             b.records.push_back({Button::Up | Button::Over | Button::Down, id,
                                  int(b.records.size()) + 2, QTransform::fromTranslate(x, y)});
         };
-        add(text(l.letter, 56, kNew, m_pinyinFace, r.width()), r.width() / 2, 12);
-        add(text(l.example, 20, kPinyin, m_pinyinFace, r.width()), r.width() / 2, 92);
+        add(text(l.letter, 56, kNew, m_pinyinFace, r.width(), 1.6), r.width() / 2, 12);
+        add(text(l.example, 20, kPinyin, m_pinyinFace, r.width(), 1.8), r.width() / 2, 92);
         add(text(l.character, 24, kInk, m_face, r.width()), r.width() / 2, 114);
         return m_movie.defineButton(b);
     }
@@ -305,7 +310,7 @@ private:
             const bool syllable = !g.pinyin.isEmpty() && g.pinyin != g.text;
             if (syllable && (m_spec.large || g.marked))
                 put(text(g.pinyin, m_spec.large ? 12 : 11, g.marked ? kNew : kPinyin, m_pinyinFace,
-                         c.size * 2),
+                         c.size * 2, 1.8),
                     cx, c.at.y() - (m_spec.large ? 17 : 14));
         }
         if (page == 0)

@@ -58,9 +58,16 @@ if [ -e "$build/bin/kelvano-pad" ]; then
   [ -e "$prefix/share/man/man1/kelvano-pad.1.gz" ] || fail "missing the pad's manual page"
 fi
 [ ! -e "$prefix/share/kelvano/Data/systxt/MyGame.ini" ] || fail "a best-times file was installed"
+# The check takes the installed pad link for the pad the fixture folder lacks.
 "$build/bin/kelvano-data" check "$data" >"$tmp/check.src" || true
 "$prefix/bin/kelvano-data" check "$prefix/share/kelvano/Data" >"$tmp/check.installed" || true
-diff "$tmp/check.src" "$tmp/check.installed" || fail "kelvano-data check sees another data folder"
+if [ -e "$build/bin/kelvano-pad" ]; then
+  ! grep -q '^hand/' "$tmp/check.installed" || fail "the check does not find the installed pad"
+  grep -v '^hand/HandWrite.exe: ' "$tmp/check.src" >"$tmp/check.expected" || true
+else
+  cp "$tmp/check.src" "$tmp/check.expected"
+fi
+diff "$tmp/check.expected" "$tmp/check.installed" || fail "kelvano-data check sees another data folder"
 ! grep -Ev ': missing( |$)|^ok$' "$tmp/check.installed" || fail "the installed data folder has damaged files"
 
 # The desktop files validate.

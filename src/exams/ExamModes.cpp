@@ -70,6 +70,9 @@ void LessonTest::enter(QObject *)
 void FullTest::tim_menuTimer()
 {
     m_main.tim_menu->stop();
+    if (m_menusFilled) // built once: a second tick must not list every paper twice
+        return;
+    m_menusFilled = true;
     const DataPaths &paths = m_main.services().paths;
     for (QAction *volumeItem : std::as_const(m_main.ceshiVolumeItems)) {
         const int volume = volumeItem->data().toInt();
@@ -121,5 +124,6 @@ void installExams(Tfrm_Main &main)
     auto full = std::make_unique<FullTest>(main);
     FullTest *menu = full.get();
     main.installMode(ModeId::FullTest, std::move(full));
-    QObject::connect(main.tim_menu, &QTimer::timeout, &main, [menu] { menu->tim_menuTimer(); });
+    // The main window's tim_menu handler fills the menus through this.
+    main.fillPaperMenus = [menu] { menu->tim_menuTimer(); };
 }

@@ -33,4 +33,5 @@ public:
 
 private:
     Tfrm_Main &m_main;
+    bool m_menusFilled{false};
 };

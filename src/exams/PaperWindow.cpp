@@ -31,7 +31,12 @@ PaperWindow::PaperWindow(Tfrm_Main &main, PaperMode mode, const char *name, QWid
     sbox = new QScrollArea(this);
     sbox->setObjectName(QStringLiteral("sbox"));
     sbox->setFrameShape(QFrame::NoFrame);
-    sbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The paper is as wide as the scroll box's inside, which must not change when
+    // the paper turns out taller than the window: the vertical bar is always
+    // there. After hand-in the results panel takes room from the right, and the
+    // horizontal bar lets the child reach the marks there.
+    sbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     sbox->verticalScrollBar()->setSingleStep(10);
     paper = new QWidget;
     paper->setObjectName(QStringLiteral("paper"));

@@ -110,7 +110,16 @@ void Tfrm_mkcy::FormResize()
     const QRect bar = w.statusBar()->geometry();
     w.pnltime->setGeometry(bar.right() + 1 - w.pnltime->width(), bar.top() + 1, w.pnltime->width(),
                            bar.height() - 2);
-    lblbiaoti->setGeometry(0, 0, std::max(width(), paper->width()), lblbiaoti->height());
+    // The heading is centred across the window; while the buttons are up, a
+    // heading that would run under them is centred in the room left of them.
+    int headingWidth = std::max(width(), paper->width());
+    if (!btnbg->isHidden()) {
+        const int room = btnbg->x() - 10;
+        const int text = lblbiaoti->fontMetrics().horizontalAdvance(lblbiaoti->text());
+        if ((headingWidth + text) / 2 > room)
+            headingWidth = std::max(room, text);
+    }
+    lblbiaoti->setGeometry(0, 0, headingWidth, lblbiaoti->height());
 }
 
 void Tfrm_mkcy::btnkeyClick()
@@ -118,6 +127,7 @@ void Tfrm_mkcy::btnkeyClick()
     for (QPushButton *b : {btnkey, btnprint, btnbg})
         b->hide();
     handIn();
+    FormResize(); // the heading has the whole width again
     if (!result().scored)
         main().services().dialogs.information(
             QStringLiteral("每课测验说明！"),

@@ -67,6 +67,12 @@ Tfrm_shijuan::Tfrm_shijuan(Tfrm_Main &main, QWidget *parent)
     pnltime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pnltime->setFont(windowsFont(QStringLiteral("微软雅黑"), 19, true));
     setTextColour(pnltime, QColor(0x00, 0x80, 0x00));
+    pnltime->setContentsMargins(0, 0, 20, 0);
+    // The clock keeps to the right end of the bar: a stretch takes the room
+    // between the buttons and it, so that the bar never folds the clock away.
+    auto *stretch = new QWidget(TOBzhuanti);
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    TOBzhuanti->addWidget(stretch);
     TOBzhuanti->addWidget(pnltime);
     dock(TOBzhuanti, Dock::Top, 56);
     dockPaperArea();
@@ -159,7 +165,6 @@ void Tfrm_shijuan::FormResize()
                           static_cast<QWidget *>(lbl_bot)})
         if (wide)
             wide->resize(w, wide->height());
-    pnltime->setFixedWidth(std::max(0, TOBzhuanti->width() - pnltime->x() - 20));
 }
 
 void Tfrm_shijuan::btnkeyClick()

@@ -8,6 +8,7 @@
 #include "shell/U_Main.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,6 +19,47 @@
 #include <QTreeWidget>
 
 namespace {
+
+// While a panel covers its whole window (the comprehensive test), what lies
+// beneath takes no clicks, keys or focus: the window's other controls are
+// disabled when the panel shows and given back when it hides.
+class CoverWhileShown : public QObject
+{
+public:
+    explicit CoverWhileShown(QWidget *cover) : QObject(cover), m_cover(cover)
+    {
+        cover->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_cover && event->type() == QEvent::Show)
+            cover();
+        else if (watched == m_cover && event->type() == QEvent::Hide)
+            uncover();
+        return false;
+    }
+
+private:
+    void cover()
+    {
+        for (QWidget *w :
+             m_cover->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != m_cover && !w->isWindow() && w->isEnabled()) {
+                w->setEnabled(false);
+                m_disabled.append(w);
+            }
+    }
+    void uncover()
+    {
+        for (const QPointer<QWidget> &w : std::exchange(m_disabled, {}))
+            if (w)
+                w->setEnabled(true);
+    }
+
+    QWidget *m_cover;
+    QList<QPointer<QWidget>> m_disabled;
+};
 
 const int formColor = 15717318;
 const int lineColor = 12164479;
@@ -110,6 +152,7 @@ void Tfrm_Main::buildFrame()
     shijuan->setColor(fromWindowsColor(formColor));
     pnl_shijuan = shijuan;
     pnl_shijuan->hide();
+    new CoverWhileShown(pnl_shijuan);
     pnltime = label("pnltime", QStringLiteral("计时开始"), this);
     pnltime->setFixedSize(200, 28);
     pnltime->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 #include "ExamsFixture.h"
 
 #include "shell/U_Main.h"
+#include "support/ClickCheck.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -77,6 +78,37 @@ TEST_F(ExamsFixture, AnsweredWithTheMouseAndHandedIn)
     // Six marks and the free-writing mark "nokey".
     EXPECT_EQ(test->markLabels().size(), 7);
     EXPECT_FALSE(test->markLabels().last()->pixmap().isNull());
+}
+
+TEST_F(ExamsFixture, TheHeadingKeepsClearOfTheButtonsAndMarksStayWithinReach)
+{
+    // 玲玲的画 of volume 3: its heading would run under 背景 at the design size.
+    ASSERT_TRUE(harness->select({0, 2, 2, 1}));
+    click(w().tbtest);
+    Tfrm_mkcy *test = w().windows.frm_mkcy;
+    ASSERT_TRUE(test && test->isVisible());
+    QLabel *heading = test->lblbiaoti;
+    const int text = heading->fontMetrics().horizontalAdvance(heading->text());
+    const int textRight = heading->mapTo(test, QPoint((heading->width() + text) / 2, 0)).x();
+    EXPECT_LE(textRight, test->btnbg->x());
+    EXPECT_EQ(clickCheckFailures(&w()), QStringList());
+    // The paper fills the scroll box: no sideways scrolling before hand-in.
+    QScrollBar *across = test->sbox->horizontalScrollBar();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(test->paper->width(), test->sbox->viewport()->width());
+    EXPECT_EQ(across->maximum(), 0);
+    click(test->btnkey);
+    QCoreApplication::sendPostedEvents();
+    // Afterwards the buttons are gone and the heading is centred across the
+    // window; the results panel covers the paper's right part, which the child
+    // can still scroll to (the marks there included).
+    EXPECT_EQ(heading->width(), std::max(test->width(), test->paper->width()));
+    EXPECT_GT(across->maximum(), 0);
+    EXPECT_EQ(across->maximum(), test->paper->width() - test->sbox->viewport()->width());
+    ASSERT_FALSE(test->markLabels().isEmpty());
+    for (const QLabel *mark : test->markLabels())
+        EXPECT_TRUE(test->paper->rect().contains(mark->geometry().center()))
+            << mark->property("file").toString().toStdString();
 }
 
 TEST_F(ExamsFixture, LessonTestRefusalsAndFailures)

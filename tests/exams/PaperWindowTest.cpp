@@ -3,16 +3,20 @@
 
 #include "exams/ExamModes.h"
 #include "shell/U_Main.h"
+#include "support/ClickCheck.h"
 #include "support/PaperFixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 TEST_F(ExamsFixture, TheTestMenuListsEveryPaperOfEachVolume)
 {
@@ -20,11 +24,12 @@ TEST_F(ExamsFixture, TheTestMenuListsEveryPaperOfEachVolume)
     writePaper(data.filePath("ceshi/book7/四年级期中.xml"), {});
     writePaper(data.filePath("ceshi/book7/四年级期末.xml"), {});
     data.mkpath(QStringLiteral("ceshi/book7/旧卷.xml")); // a folder, not a paper
-    auto *full = dynamic_cast<FullTest *>(w().mode(ModeId::FullTest));
-    ASSERT_TRUE(full);
+    // The main window's own tick handler fills the menus; a second tick (the
+    // timer started again) must not list every paper twice.
     w().tim_menu->start();
-    full->tim_menuTimer();
+    w().tim_menuTimer();
     EXPECT_FALSE(w().tim_menu->isActive());
+    w().tim_menuTimer();
     auto captions = [&](int volume) {
         QStringList names;
         for (QAction *a : w().ceshiVolumeItems.value(volume - 1)->menu()->actions())
@@ -58,6 +63,14 @@ TEST_F(ExamsFixture, APaperOpensCoveringTheMainWindow)
     EXPECT_EQ(test->lbl_ceshitopic->width(), test->sbox->viewport()->width());
     test->Timer1Timer();
     EXPECT_EQ(test->pnltime->text(), QStringLiteral("用时：00分01秒"));
+    // The clock is on the bar, not folded away into the bar's overflow menu.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(test->pnltime->isVisible());
+    EXPECT_TRUE(test->TOBzhuanti->rect().contains(test->pnltime->geometry()));
+    // Nothing of the main window beneath the paper takes a click, and every
+    // control of the paper is where a click finds it.
+    EXPECT_FALSE(w().tbtest->isEnabled());
+    EXPECT_EQ(clickCheckFailures(&w()), QStringList());
 }
 
 TEST_F(ExamsFixture, HandInOnceThenNoPrinting)
@@ -106,6 +119,8 @@ TEST_F(ExamsFixture, ExplanationExitAndClosing)
         harness->dialogs.boxes[0].text.contains(QStringLiteral("无\r\r\u3000\u3000法准确判断")));
     click(test->btnexit);
     EXPECT_FALSE(w().pnl_shijuan->isVisible());
+    EXPECT_TRUE(w().tbtest->isEnabled());
+    EXPECT_TRUE(w().tv_mulu->isEnabled());
     // Open again: the first close of the main window only closes the paper.
     test = openPaper();
     ASSERT_TRUE(test && test->isVisible());

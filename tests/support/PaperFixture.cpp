@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 CharacterRecord question(const QString &element, int kind,
                          std::initializer_list<std::pair<const char *, QString>> attributes)
@@ -182,11 +183,25 @@ void writeTestPictures(const QString &folder)
                 painter.drawLine(0, 30, 0, 44);
                 painter.restore();
             }
-        if (QByteArray(p.name) == "leaf.png")
-            painter.drawEllipse(QRect(18, 28, 60, 36));
-        else
-            painter.drawEllipse(
-                QRect(p.rays ? 22 : 14, p.rays ? 22 : 18, p.rays ? 52 : 68, p.rays ? 52 : 66));
+        if (QByteArray(p.name) == "leaf.png") {
+            // A pointed autumn leaf with its stalk and middle vein.
+            QPainterPath leaf(QPointF(14, 82));
+            leaf.cubicTo(QPointF(10, 40), QPointF(50, 12), QPointF(86, 10));
+            leaf.cubicTo(QPointF(84, 48), QPointF(56, 84), QPointF(14, 82));
+            painter.drawPath(leaf);
+            painter.setPen(QPen(p.fill.darker(160), 2));
+            painter.drawLine(QPointF(6, 90), QPointF(76, 20));
+        } else if (p.rays) {
+            painter.drawEllipse(QRect(22, 22, 52, 52));
+        } else {
+            // An apple: a round fruit, a brown stalk and a green leaf.
+            painter.drawEllipse(QRect(14, 24, 68, 62));
+            painter.setPen(QPen(QColor(0x6b, 0x42, 0x1e), 4, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(48, 26), QPointF(52, 10));
+            painter.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 1));
+            painter.setBrush(QColor(0x4c, 0xaf, 0x50));
+            painter.drawEllipse(QRectF(54, 8, 22, 11));
+        }
         painter.end();
         image.save(QDir(folder).filePath(QString::fromLatin1(p.name)));
     }
@@ -240,6 +255,46 @@ void writeSampleTests(const QString &root)
                           {"item2", s("三画")},
                           {"item3", s("四画")},
                           {"item6", "B"}})});
+    // Volume 3: the test of 玲玲的画 (unit 3, lesson 2), the lesson the UI tour visits.
+    writePaper(data.filePath(QStringLiteral("xml/人教版3.xml")),
+               {question("c3s2t1", 1,
+                         {{"bt", s("看拼音，写词语")},
+                          {"item1", s("líng líng（　　）　kěn dìng（　　）")},
+                          {"item2", s("玲玲")},
+                          {"item3", s("肯定")}}),
+                question("c3s2t2", 2,
+                         {{"bt", s("选一选")},
+                          {"item1", s("玲玲在画上添了什么？")},
+                          {"item2", s("一只小花猫")},
+                          {"item3", s("一只小花狗")},
+                          {"item4", s("一只小白兔")},
+                          {"item6", "B"}}),
+                question("c3s2t3", 10,
+                         {{"bt", s("判断对错")},
+                          {"item1", s("爸爸说，只要肯动脑筋，坏事也能变成好事。（　　）")},
+                          {"item2", s("√")}}),
+                question("c3s2t4", 7,
+                         {{"bt", s("划去括号里用错的字")},
+                          {"item1", s("玲玲（")},
+                          {"item2", s("画")},
+                          {"item3", s("话")},
+                          {"item4", s("）了一幅画。")},
+                          {"item8", "2"}}),
+                question("c3s2t5", 4,
+                         {{"bt", s("“画”字一共有几画？")},
+                          {"item1", s("选一选：")},
+                          {"item2", s("七画")},
+                          {"item3", s("八画")},
+                          {"item4", s("九画")},
+                          {"item6", "B"}}),
+                question("c3s2t6", 6,
+                         {{"bt", s("连一连")},
+                          {"item1", s("一幅")},
+                          {"item2", s("小花狗")},
+                          {"item3", s("一只")},
+                          {"item4", s("画")},
+                          {"item9", "1423"}}),
+                question("c3s2t7", 8, {{"bt", s("听一听，写一写")}, {"item1", s("肯定")}})});
     writePaper(
         data.filePath(QStringLiteral("ceshi/book1/") + samplePaperName() + QStringLiteral(".xml")),
         everyKindPaper());

@@ -14,18 +14,25 @@
 #include "drills/FourChoiceDrills.h"
 #include "drills/InstallDrills.h"
 #include "drills/U_wnnx_list.h"
+#include "exams/InstallExams.h"
+#include "exams/PaperActions.h"
+#include "exams/U_mkcy.h"
+#include "exams/U_shijuan.h"
 #include "learning/InstallLearning.h"
 #include "learning/QuickMemorization.h"
-#include "platform/print/WidgetReport.h"
 #include "pad/PadInstall.h"
 #include "pad/PadStartup.h"
 #include "pad/PadWindow.h"
 #include "pad/WritingSquare.h"
+#include "platform/print/PrintPreview.h"
+#include "platform/print/WidgetReport.h"
 #include "shell/U_Main.h"
-#include "support/ClickCheck.h"
 #include "shell/U_showWrite.h"
+#include "support/ClickCheck.h"
 #include "support/FixtureBuilder.h"
 #include "support/MainWindowHarness.h"
+#include "support/MenuClicks.h"
+#include "support/PaperFixture.h"
 #include "topics/Topics.h"
 #include "topics/UDDP.h"
 #include "topics/U_jinfanci_study.h"
@@ -38,16 +45,22 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -141,6 +154,74 @@ QWidget *padWithWriting(MainWindowHarness &h)
         window->square->setStrokes(strokes);
     }
     return window.data();
+}
+
+// Answers a paper through its controls' own handlers, one action line each.
+void answerPaper(PaperWindow *test, const QStringList &actions)
+{
+    for (const QString &line : actions)
+        if (test && test->paperBuilder()) {
+            const QString wrong = applyAction(*test->paperBuilder(), line);
+            if (!wrong.isEmpty())
+                std::fprintf(stderr, "ui_tour: %s: %s\n", qPrintable(line), qPrintable(wrong));
+        }
+}
+
+// The paper scrolled so that a question's title is at the top.
+void scrollToQuestion(PaperWindow *test, int number)
+{
+    const BuiltQuestion *q =
+        test && test->paperBuilder() ? test->paperBuilder()->question(number) : nullptr;
+    if (q && q->title)
+        test->sbox->verticalScrollBar()->setValue(q->title->y() - 20);
+}
+
+// The per-lesson test on the tour's lesson, opened by a click on 每课测验.
+void openLessonTest(MainWindowHarness &h)
+{
+    // The dictation's word list (modal) is closed first, as a child closes it.
+    h.main().windows.frm_wnnx_list->hide();
+    if (!h.select({0, 2, 2, 1}))
+        h.select({0, 0, 1, 0});
+    clickAt(h.main().tbtest);
+    Tfrm_mkcy *test = h.main().windows.frm_mkcy;
+    if (!test || !test->isVisible()) {
+        std::fprintf(stderr, "ui_tour: tbtest opened no test\n");
+        return;
+    }
+    // A child's answers, some right and some wrong (on the sample data's 玲玲的画:
+    // the first blank, the true-or-false and the strike-out right, the second
+    // blank and the choice wrong, one pair of the matching drawn).
+    answerPaper(test, {QStringLiteral("1 type 1 玲玲"), QStringLiteral("1 type 2 肯订"),
+                       QStringLiteral("2 choose A"), QStringLiteral("3 mark 1 √"),
+                       QStringLiteral("4 strike 2"), QStringLiteral("6 click 1"),
+                       QStringLiteral("6 click 4")});
+    test->Timer1->stop();
+    for (int s = 0; s < 75; ++s) // a minute and a quarter on the clock
+        test->Timer1Timer();
+}
+
+// The print preview of the paper on show, open beside it (not modally): the
+// preview the 打印 button asked the dialogs service for.
+std::unique_ptr<platform::print::PrintPreview> preview;
+
+QWidget *printPreview(MainWindowHarness &h)
+{
+    if (!preview && !h.dialogs.previews.isEmpty()) {
+        const FakeDialogs::Preview &asked = h.dialogs.previews.last();
+        preview = std::make_unique<platform::print::PrintPreview>(asked.report, asked.captions);
+        preview->dialog().resize(1081, 728);
+        preview->dialog().show();
+        QCoreApplication::processEvents();
+    }
+    return preview ? &preview->dialog() : nullptr;
+}
+
+void closePreview()
+{
+    if (preview)
+        preview->dialog().hide();
+    preview.reset();
 }
 
 // The settings menu dropped down under its button.
@@ -320,9 +401,78 @@ const View views[] = {
          c->Timer1->stop();
          game->flashword->hide();
      }},
+    // The per-lesson test on the tour's lesson, answered in part, then handed in.
+    {"frm_mkcy", openLessonTest},
+    {"frm_mkcy-marked",
+     [](MainWindowHarness &h) {
+         Tfrm_mkcy *test = h.main().windows.frm_mkcy;
+         if (test && test->btnkey->isVisible()) {
+             clickAt(test->btnkey);
+             h.audio.clearCalls();
+         }
+     }},
+    // A paper with every kind of question and each picture position, chosen in
+    // the test menu under 综合测试.
+    {"frm_shijuan",
+     [](MainWindowHarness &h) {
+         Tfrm_Main &w = h.main();
+         w.tim_menuTimer(); // the menu's first tick
+         const QString failure = chooseFromMenu(
+             w.ToolButton5,
+             {w.ceshiVolumeItems.value(0) ? w.ceshiVolumeItems.value(0)->text() : QString(),
+              samplePaperName()});
+         if (!failure.isEmpty())
+             std::fprintf(stderr, "ui_tour: test menu: %s\n", qPrintable(failure));
+         Tfrm_shijuan *test = w.windows.frm_shijuan;
+         if (!test || !test->isVisible())
+             return;
+         // Every question answered right but two: the first blank and the
+         // true-or-false question.
+         QStringList answers = everyKindAnswers();
+         answers.replaceInStrings(QStringLiteral("1 type 1 12"), QStringLiteral("1 type 1 10"));
+         answers.replaceInStrings(QStringLiteral("10 mark 1 ×"), QStringLiteral("10 mark 1 √"));
+         answerPaper(test, answers);
+         test->Timer1->stop();
+         for (int s = 0; s < 754; ++s)
+             test->Timer1Timer();
+     }},
+    {"frm_shijuan-lower",
+     [](MainWindowHarness &h) { scrollToQuestion(h.main().windows.frm_shijuan, 6); }},
+    // 打印 before hand-in: the preview of the paper, and two of its pages.
+    {"print-preview",
+     [](MainWindowHarness &h) {
+         Tfrm_shijuan *test = h.main().windows.frm_shijuan;
+         if (!test)
+             return;
+         clickAt(test->btnprint);
+         if (h.dialogs.previews.isEmpty())
+             return;
+         const platform::print::Report report = h.dialogs.previews.last().report;
+         test->writePdf(QDir(tourOut).filePath(QStringLiteral("print-preview.pdf")));
+         const QList<QImage> pages = platform::print::pageImages(report, 72);
+         for (int i = 0; i < pages.size() && i < 2; ++i)
+             pages[i].save(
+                 QDir(tourOut).filePath(QStringLiteral("print-preview-page%1.png").arg(i + 1)));
+     },
+     printPreview},
+    {"frm_shijuan-marked",
+     [](MainWindowHarness &h) {
+         closePreview();
+         Tfrm_shijuan *test = h.main().windows.frm_shijuan;
+         if (!test)
+             return;
+         test->sbox->verticalScrollBar()->setValue(0);
+         clickAt(test->btnkey);
+         h.audio.clearCalls();
+     }},
+    {"frm_shijuan-marked-lower",
+     [](MainWindowHarness &h) { scrollToQuestion(h.main().windows.frm_shijuan, 6); }},
     // Lesson pages of a first-grade, a third-grade and a sixth-grade lesson.
     {"TBlesson-volume1",
      [](MainWindowHarness &h) {
+         // The paper left with 退出, as a child leaves it.
+         if (Tfrm_shijuan *test = h.main().windows.frm_shijuan)
+             clickAt(test->btnexit);
          lessonPage(h, {0, 0, 1, 0});
      }},
     {"TBlesson-volume5",
@@ -419,6 +569,7 @@ int main(int argc, char **argv)
     installLearning(window);
     installDrills(window);
     installTopics(window);
+    installExams(window);
     window.resize(1081, 728);
     window.show();
 
@@ -447,6 +598,7 @@ int main(int argc, char **argv)
     }
     for (const auto &box : harness.dialogs.boxes)
         std::printf("box: %s | %s\n", qPrintable(box.caption), qPrintable(box.text));
+    closePreview();
     for (QWidget *top : QApplication::topLevelWidgets())
         if (qobject_cast<pad::PadWindow *>(top))
             delete top;

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTextStream>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -132,6 +133,8 @@ int main(int argc, char **argv)
     for (const QStringList &chars : pack)
         packSet.unite(QSet<QString>(chars.begin(), chars.end()));
     Tally cleanZinnia, cleanPad, zinniaAlone, padRanking, padWithVolume, mediansAlone;
+    const QList<double> medianWeights{0.5, 0.75, 1.0, 1.5, 2.0, 3.0};
+    QList<std::array<Tally, 2>> sweep(medianWeights.size());
     std::mt19937 rng(seed);
     QElapsedTimer clock;
     qint64 zinniaNs = 0, mediansNs = 0;
@@ -145,7 +148,7 @@ int main(int argc, char **argv)
         cleanZinnia.count(cleanZ, c);
         cleanPad.count(mergeRankings(cleanZ,
                                      recognizer.medians().classify(clean, offeredCandidates),
-                                     packSet, {}, 10),
+                                     packSet, {}, 10, padMergeWeights),
                        c);
         for (int i = 0; i < perCharacter; ++i) {
             const Strokes written = writeLikeAChild(clean, rng);
@@ -158,8 +161,13 @@ int main(int argc, char **argv)
             zinniaAlone.count(z, c);
             mediansAlone.count(m, c);
             // The pad's ranking, exactly as PadRecognizer::recognize merges.
-            padRanking.count(mergeRankings(z, m, packSet, {}, 10), c);
-            padWithVolume.count(mergeRankings(z, m, packSet, volumeSet, 10), c);
+            padRanking.count(mergeRankings(z, m, packSet, {}, 10, padMergeWeights), c);
+            padWithVolume.count(mergeRankings(z, m, packSet, volumeSet, 10, padMergeWeights), c);
+            // The weight of the median matcher's list, measured on two halves of the
+            // pack: one to choose it on, the other to check the choice.
+            for (qsizetype w = 0; w < medianWeights.size(); ++w)
+                sweep[w][measured % 2].count(
+                    mergeRankings(z, m, packSet, {}, 10, {1.0, medianWeights[w]}), c);
         }
         if (++measured % 200 == 0)
             std::fprintf(stderr, "%d characters\n", measured);
@@ -173,7 +181,13 @@ int main(int argc, char **argv)
         << "  " << mediansAlone.line("median matcher alone") << Qt::endl
         << "  " << padRanking.line("pad ranking") << Qt::endl
         << "  " << padWithVolume.line("pad ranking, volume known") << Qt::endl
-        << "time per character: zinnia "
+        << "median matcher's weight in the merge (zinnia 1), pad ranking on the even and odd "
+           "measured characters"
+        << Qt::endl;
+    for (qsizetype w = 0; w < medianWeights.size(); ++w)
+        out << "  " << QString::number(medianWeights[w], 'f', 2) << "  " << sweep[w][0].line("even")
+            << "  |  " << sweep[w][1].line("odd") << Qt::endl;
+    out << "time per character: zinnia "
         << QString::number(zinniaNs / 1e6 / zinniaAlone.total, 'f', 2) << " ms, median matcher "
         << QString::number(mediansNs / 1e6 / zinniaAlone.total, 'f', 2) << " ms (ratio "
         << QString::number(double(mediansNs) / double(std::max<qint64>(1, zinniaNs)), 'f', 2)

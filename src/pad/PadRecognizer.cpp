@@ -33,7 +33,8 @@ PackCharacters readPackCharacters(const QString &root)
 }
 
 Candidates mergeRankings(const Candidates &zinnia, const Candidates &medians,
-                         const QSet<QString> &pack, const QSet<QString> &volume, int count)
+                         const QSet<QString> &pack, const QSet<QString> &volume, int count,
+                         const MergeWeights &weights)
 {
     QHash<QString, double> score;
     QStringList order;
@@ -45,8 +46,8 @@ Candidates mergeRankings(const Candidates &zinnia, const Candidates &medians,
             score[c] += weight / (rankOffset + double(r));
         }
     };
-    add(zinnia, 1.0);
-    add(medians, 1.0);
+    add(zinnia, weights.zinnia);
+    add(medians, weights.medians);
     Candidates merged;
     for (const QString &c : std::as_const(order)) {
         double s = score.value(c);
@@ -88,7 +89,8 @@ Candidates PadRecognizer::recognize(const Strokes &strokes, int count) const
     if (strokes.isEmpty())
         return {};
     return mergeRankings(m_zinnia.classify(strokes, offeredCandidates),
-                         m_medians.classify(strokes, offeredCandidates), m_pack, m_volume, count);
+                         m_medians.classify(strokes, offeredCandidates), m_pack, m_volume, count,
+                         padMergeWeights);
 }
 
 } // namespace pad

@@ -23,11 +23,25 @@ using PackCharacters = QHash<int, QStringList>;
 // data folder under root (the folder holding "Data"); volumes without a file are absent.
 PackCharacters readPackCharacters(const QString &root);
 
+// How much each recogniser's list counts in the merge.
+struct MergeWeights
+{
+    double zinnia{1.0};
+    double medians{1.0};
+};
+
+// The pad's weights. The median matcher counts half again as much as zinnia: on
+// children's writing made from the stroke medians it is right first far more
+// often (bench_handwriting: 98 % against 94 % at equal weights), while a
+// character zinnia alone is sure of still comes up among the first few.
+inline constexpr MergeWeights padMergeWeights{1.0, 1.5};
+
 // Merge the two recognisers' lists into count candidates. Each list counts by
-// reciprocal rank; the pack's characters come before all others, and within
-// them a character of the volume being studied gains.
+// reciprocal rank times its weight; the pack's characters come before all others,
+// and within them a character of the volume being studied gains.
 Candidates mergeRankings(const Candidates &zinnia, const Candidates &medians,
-                         const QSet<QString> &pack, const QSet<QString> &volume, int count);
+                         const QSet<QString> &pack, const QSet<QString> &volume, int count,
+                         const MergeWeights &weights = {});
 
 class PadRecognizer
 {

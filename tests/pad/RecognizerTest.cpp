@@ -148,6 +148,22 @@ TEST(MergeRankings, BothListsCountAndThePackAndVolumeComeFirst)
     EXPECT_EQ(merged[0].character, QStringLiteral("木"));
 }
 
+TEST(MergeRankings, ThePadTrustsTheMedianMatcherOverZinniaOnADisagreement)
+{
+    // Each recogniser puts the other's first candidate second.
+    const Candidates zinnia{{"未", 0.9}, {"末", 0.8}};
+    const Candidates medians{{"末", -0.1}, {"未", -0.2}};
+    EXPECT_EQ(mergeRankings(zinnia, medians, {}, {}, 2)[0].character, QStringLiteral("未"));
+    EXPECT_EQ(mergeRankings(zinnia, medians, {}, {}, 2, padMergeWeights)[0].character,
+              QStringLiteral("末"));
+    // But zinnia's first, low on the matcher's list, still beats the matcher's
+    // first that zinnia does not know.
+    const Candidates far{{"木", -0.1}, {"本", -0.2}, {"末", -0.3}, {"未", -0.4}};
+    const Candidates merged = mergeRankings(zinnia, far, {}, {}, 2, padMergeWeights);
+    EXPECT_EQ(merged[0].character, QStringLiteral("未"));
+    EXPECT_EQ(merged[1].character, QStringLiteral("木"));
+}
+
 TEST(Zinnia, DebiansModelReadsPlainCharacters)
 {
     ZinniaRecognizer z;

@@ -628,6 +628,13 @@ class Writer:
                 py = " ".join(items[i:i + 2])
                 if self.lexicon.get(w, py) != py:
                     continue
+                # Two characters side by side are the word only when the text reads
+                # them as the word is read (一遍地念 holds no 遍地 biàndì).
+                # A full tone where the word has a neutral one is still the word.
+                said = self.words[w][0].split(" ")
+                if not all(agrees(ch, it, r) or (not toned(r) and bare(it) == r)
+                           for ch, it, r in zip(w, items[i:i + 2], said)):
+                    continue
                 cands[w] = (self.words[w][1], py)
         best = sorted(cands, key=lambda w: -cands[w][0])[:3]
         for w in best:

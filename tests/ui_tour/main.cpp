@@ -16,6 +16,7 @@
 #include "drills/U_wnnx_list.h"
 #include "exams/InstallExams.h"
 #include "exams/PaperActions.h"
+#include "exams/StandalonePaper.h"
 #include "exams/U_mkcy.h"
 #include "exams/U_shijuan.h"
 #include "learning/InstallLearning.h"
@@ -167,6 +168,16 @@ void answerPaper(PaperWindow *test, const QStringList &actions)
         }
 }
 
+// On another data folder than the sample one (the demo pack): the answers of the
+// key, but those of question 2 left out, as a child might leave one.
+QStringList keyAnswersButOne(PaperWindow *test)
+{
+    QStringList lines =
+        test && test->paperBuilder() ? rightAnswerActions(*test->paperBuilder()) : QStringList();
+    lines.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("2 ")); });
+    return lines;
+}
+
 // The paper scrolled so that a question's title is at the top.
 void scrollToQuestion(PaperWindow *test, int number)
 {
@@ -192,10 +203,13 @@ void openLessonTest(MainWindowHarness &h)
     // A child's answers, some right and some wrong (on the sample data's 玲玲的画:
     // the first blank, the true-or-false and the strike-out right, the second
     // blank and the choice wrong, one pair of the matching drawn).
-    answerPaper(test, {QStringLiteral("1 type 1 玲玲"), QStringLiteral("1 type 2 肯订"),
-                       QStringLiteral("2 choose A"), QStringLiteral("3 mark 1 √"),
-                       QStringLiteral("4 strike 2"), QStringLiteral("6 click 1"),
-                       QStringLiteral("6 click 4")});
+    const bool sample = test->paperBuilder()->key.join(QString()).contains(QStringLiteral("玲玲"));
+    answerPaper(test,
+                sample ? QStringList{QStringLiteral("1 type 1 玲玲"),
+                                     QStringLiteral("1 type 2 肯订"), QStringLiteral("2 choose A"),
+                                     QStringLiteral("3 mark 1 √"), QStringLiteral("4 strike 2"),
+                                     QStringLiteral("6 click 1"), QStringLiteral("6 click 4")}
+                       : keyAnswersButOne(test));
     test->Timer1->stop();
     for (int s = 0; s < 75; ++s) // a minute and a quarter on the clock
         test->Timer1Timer();
@@ -417,10 +431,12 @@ const View views[] = {
      [](MainWindowHarness &h) {
          Tfrm_Main &w = h.main();
          w.tim_menuTimer(); // the menu's first tick
-         const QString failure = chooseFromMenu(
-             w.ToolButton5,
-             {w.ceshiVolumeItems.value(0) ? w.ceshiVolumeItems.value(0)->text() : QString(),
-              samplePaperName()});
+         const QString volume =
+             w.ceshiVolumeItems.value(0) ? w.ceshiVolumeItems.value(0)->text() : QString();
+         QString failure = chooseFromMenu(w.ToolButton5, {volume, samplePaperName()});
+         const bool sample = failure.isEmpty();
+         if (!sample) // the demo pack: its mid-term paper of volume 1
+             failure = chooseFromMenu(w.ToolButton5, {volume, QStringLiteral("期中测试卷")});
          if (!failure.isEmpty())
              std::fprintf(stderr, "ui_tour: test menu: %s\n", qPrintable(failure));
          Tfrm_shijuan *test = w.windows.frm_shijuan;
@@ -431,7 +447,7 @@ const View views[] = {
          QStringList answers = everyKindAnswers();
          answers.replaceInStrings(QStringLiteral("1 type 1 12"), QStringLiteral("1 type 1 10"));
          answers.replaceInStrings(QStringLiteral("10 mark 1 ×"), QStringLiteral("10 mark 1 √"));
-         answerPaper(test, answers);
+         answerPaper(test, sample ? answers : keyAnswersButOne(test));
          test->Timer1->stop();
          for (int s = 0; s < 754; ++s)
              test->Timer1Timer();

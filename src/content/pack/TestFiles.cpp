@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <numeric>
 #include <set>
 
 namespace pack {
@@ -182,12 +183,22 @@ private:
         }
     }
 
-    // Tries the lessons in turn until one gives a question of the kind.
+    // Tries the lessons in turn until one gives a question of the kind. The slots of a
+    // paper step through the lessons by a stride that shares no factor with their
+    // count, so that consecutive questions come from different lessons and no lesson
+    // comes round again before the others have had their turn.
     std::optional<Question> fromAny(const VolumeSource &v, const QList<const LessonPlan *> &lessons,
                                     int kind, int slot)
     {
-        for (int i = 0; i < lessons.size(); ++i) {
-            const LessonPlan &p = *lessons[(slot * 3 + i) % lessons.size()];
+        const int n = int(lessons.size());
+        int stride = 1;
+        for (int s : {5, 7, 11, 13, 3, 2})
+            if (std::gcd(s, n) == 1) {
+                stride = s;
+                break;
+            }
+        for (int i = 0; i < n; ++i) {
+            const LessonPlan &p = *lessons[(slot * stride + i) % n];
             QuestionMaker maker(m_pool, qHash(p.code) + quint32(slot * 17 + kind));
             if (auto q = maker.make(kind, lessonMaterial(v, p), slot + i))
                 return q;

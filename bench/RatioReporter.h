@@ -22,7 +22,7 @@ public:
     {
         const auto ia = times.find(a), ib = times.find(b);
         if (ia != times.end() && ib != times.end() && ib->second > 0)
-            std::printf("%s / %s = %.2f\n", a, b, ia->second / ib->second);
+            std::printf("%s / %s = %.3g\n", a, b, ia->second / ib->second);
     }
     std::map<std::string, double> times;
 };

@@ -8,29 +8,6 @@
 namespace {
 
 const QColor green(0x00, 0x80, 0x00);
-const QColor red(0xFF, 0x00, 0x00);
-
-QLineEdit *blankField(const QFont &font, QWidget *paper)
-{
-    auto *field = new QLineEdit(paper);
-    field->setFont(font);
-    field->setAlignment(Qt::AlignCenter);
-    field->setFrame(false);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #FF0000;"
-                                        " border: none; border-bottom: 1px solid #FF0000;"
-                                        " padding: 0px; }"));
-    return field;
-}
-
-QComboBox *markList(const QFont &font, QWidget *paper)
-{
-    auto *list = new QComboBox(paper);
-    list->setFont(font);
-    list->addItems({QStringLiteral("×"), QStringLiteral("√")});
-    list->setCurrentIndex(-1);
-    setTextColour(list, green);
-    return list;
-}
 
 } // namespace
 
@@ -61,11 +38,11 @@ int PaperBuilder::buildBlanks(const TestQuestion &q, BuiltQuestion &b, int y)
         QWidget *control = nullptr;
         if (q.kind == 10) {
             item.type = ItemType::TrueFalse;
-            control = markList(inputFont, m_ctx.paper);
+            control = new MarkList(inputFont, green, m_ctx.paper);
         } else {
             item.type = open ? ItemType::OpenBlank : ItemType::Blank;
             item.exact = lesson();
-            control = blankField(inputFont, m_ctx.paper);
+            control = new BlankField(inputFont, m_ctx.paper);
         }
         control->setObjectName(QStringLiteral("txt%1_%2").arg(b.control).arg(k + 1));
         if (item.shown) {

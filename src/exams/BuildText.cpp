@@ -53,13 +53,9 @@ int PaperBuilder::buildListen(const TestQuestion &q, BuiltQuestion &b, int y)
     b.title->adjustSize();
     b.title->resize(b.title->width(), q.bt.size() > 1 || lesson() ? b.title->height() : 0);
     const int titleBottom = b.title->y() + b.title->height();
-    auto *field = new QLineEdit(m_ctx.paper);
-    field->setObjectName(QStringLiteral("txtself_%1").arg(b.control));
     const QFont inputFont = font(m_ctx.fonts.input);
-    field->setFont(inputFont);
-    field->setAlignment(Qt::AlignCenter);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #FF0000;"
-                                        " border: none; border-bottom: 1px solid #FF0000; }"));
+    auto *field = new BlankField(inputFont, m_ctx.paper);
+    field->setObjectName(QStringLiteral("txtself_%1").arg(b.control));
     const int height = QFontMetrics(inputFont).height() + 4;
     field->setGeometry((h.indent + 5) * 2, titleBottom + 20,
                        inputFont.pixelSize() * int(q.item[1].size() + 3), height);

@@ -1,5 +1,6 @@
 #include "exams/PaperWidgets.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -99,6 +100,65 @@ void MatchingPanel::paintEvent(QPaintEvent *)
     p.setPen(QPen(Qt::black, 3));
     for (const QLine &line : std::as_const(m_lines))
         p.drawLine(line);
+}
+
+namespace {
+const QColor blankRed(0xFF, 0x00, 0x00);
+} // namespace
+
+BlankField::BlankField(const QFont &font, QWidget *parent) : QLineEdit(parent)
+{
+    setFont(font);
+    setAlignment(Qt::AlignCenter);
+    setFrame(false);
+    QPalette pal = palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        pal.setColor(role, Qt::transparent);
+    pal.setColor(QPalette::Text, blankRed);
+    setPalette(pal);
+}
+
+void BlankField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter p(this);
+    p.setPen(blankRed);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+}
+
+MarkList::MarkList(const QFont &font, const QColor &textColour, QWidget *parent) : QComboBox(parent)
+{
+    setFont(font);
+    addItems({QStringLiteral("×"), QStringLiteral("√")});
+    setCurrentIndex(-1);
+    setTextColour(this, textColour);
+}
+
+bool MarkList::hasPopup() const
+{
+    return findChild<QAbstractItemView *>() != nullptr;
+}
+
+void MarkList::changeEvent(QEvent *event)
+{
+    // Before the drop-down exists a new font needs only a new size; the list
+    // takes the font when it is made (showPopup).
+    if (event->type() == QEvent::FontChange && !hasPopup()) {
+        QWidget::changeEvent(event);
+        updateGeometry();
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void MarkList::showPopup()
+{
+    QAbstractItemView *list = view(); // made here the first time
+    if (QWidget *popup = list->parentWidget(); popup && popup->font() != font()) {
+        popup->setFont(font());
+        list->doItemsLayout();
+    }
+    QComboBox::showPopup();
 }
 
 int pixelsOf(int pointSize)

@@ -2,8 +2,10 @@
 // The small controls a paper is made of: clickable labels (titles, matching
 // items, strike-out words), the stem drawn in square cells, the matching panel
 // with its lines, the question pictures.
+#include <QComboBox>
 #include <QLabel>
 #include <QLine>
+#include <QLineEdit>
 #include <QList>
 #include <QWidget>
 
@@ -65,6 +67,34 @@ protected:
 
 private:
     QList<QLine> m_lines;
+};
+
+// A blank field: red text centred over a red bottom line, no frame, the paper
+// showing through. Drawn by itself rather than by a style sheet of its own (a
+// style sheet per field is most of the cost of a paper's build).
+class BlankField : public QLineEdit
+{
+public:
+    explicit BlankField(const QFont &font, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The true/false list: "×" and "√", nothing chosen at first. Its drop-down is
+// made when it first drops down, not when its font is set (a paper has many of
+// these lists and most are never opened).
+class MarkList : public QComboBox
+{
+public:
+    MarkList(const QFont &font, const QColor &textColour, QWidget *parent);
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool hasPopup() const;
 };
 
 // A radio or check box option that answers a click anywhere on it, as wide as

@@ -4,6 +4,7 @@
 #include "shell/U_Main.h"
 #include "support/ClickCheck.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,4 +193,29 @@ TEST_F(ExamsFixture, WheelScrollsOneLinePerMessage)
     EXPECT_EQ(test->sbox->verticalScrollBar()->value(), 20);
     wheel(-120);
     EXPECT_EQ(test->sbox->verticalScrollBar()->value(), 10);
+}
+
+TEST_F(ExamsFixture, TheTrueFalseListDropsDownInThePapersSizeAndTakesAClick)
+{
+    Tfrm_mkcy *test = openLessonTest();
+    ASSERT_TRUE(test);
+    auto *list = qobject_cast<QComboBox *>(test->paperBuilder()->question(3)->blanks[0]);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentIndex(), -1);
+    click(list);
+    QAbstractItemView *items = list->view();
+    ASSERT_TRUE(items->isVisible());
+    EXPECT_EQ(items->font().pixelSize(), list->font().pixelSize());
+    EXPECT_EQ(items->font().family(), list->font().family());
+    // "√" reached with the arrow key and taken with Enter: question 3 is right.
+    for (int press = 0; press < 3 && items->currentIndex().row() != 1; ++press)
+        QTest::keyClick(items, Qt::Key_Down);
+    QTest::keyClick(items, Qt::Key_Return);
+    EXPECT_FALSE(items->isVisible());
+    EXPECT_EQ(list->currentText(), QStringLiteral("√"));
+    click(test->btnkey);
+    EXPECT_EQ(test->markLabels().size(), 7);
+    const PaperItems &graded = test->paperBuilder()->items;
+    const qsizetype at = test->paperBuilder()->question(3)->firstItem;
+    EXPECT_EQ(graded[at].state, answer::Right);
 }

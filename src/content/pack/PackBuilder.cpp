@@ -153,7 +153,8 @@ BuildReport buildPack(const BuildOptions &o, QTextStream &log)
         QDir(o.sources).filePath(QStringLiteral("../tools/make-resource-dll.sh")));
     report.pages = pages.pages;
     report.errors << pages.failures;
-    const TestPlan tests = testPlan(sources, plans, out.filePath(QStringLiteral("sound")));
+    const TestPlan tests =
+        testPlan(sources, plans, out.filePath(QStringLiteral("sound")), readings);
     report.tests = tests.figures;
     report.errors << tests.errors << writeTestPlan(tests, o.output);
     report.checks.warnings << tests.warnings;

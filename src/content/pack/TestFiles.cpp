@@ -54,8 +54,9 @@ QString pictureFile(const char *name)
 class Builder
 {
 public:
-    Builder(const PackSources &sources, const QList<LessonPlan> &plans, TestPlan &out)
-        : m_sources(sources), m_plans(plans), m_out(out)
+    Builder(const PackSources &sources, const QList<LessonPlan> &plans, const ReadingTable &unihan,
+            TestPlan &out)
+        : m_sources(sources), m_plans(plans), m_unihan(unihan), m_out(out)
     {
     }
 
@@ -70,6 +71,7 @@ public:
                 continue;
             m_complete = v.texts.size() >= lessons.size();
             m_pool = questionPool(m_sources, v.number);
+            m_pool.unihan = &m_unihan;
             bank(v, lessons);
             const int half = std::max(1, int(v.units.size()) / 2);
             QList<const LessonPlan *> firstHalf;
@@ -370,6 +372,7 @@ private:
 
     const PackSources &m_sources;
     const QList<LessonPlan> &m_plans;
+    const ReadingTable &m_unihan;
     bool m_complete{true};
     TestPlan &m_out;
     QuestionPool m_pool;
@@ -399,10 +402,10 @@ QString bankElement(int unit, int lesson, int n)
 }
 
 TestPlan testPlan(const PackSources &sources, const QList<LessonPlan> &plans,
-                  const QString &soundDir)
+                  const QString &soundDir, const ReadingTable &unihan)
 {
     TestPlan out;
-    Builder(sources, plans, out).run();
+    Builder(sources, plans, unihan, out).run();
     for (SoundJob &j : out.titleSounds)
         j.output = QDir(soundDir).filePath(j.output);
     return out;

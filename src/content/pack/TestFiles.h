@@ -39,8 +39,9 @@ struct TestPlan
 // followed by "_q" and n, so that no lesson's key is found in another's names.
 QString bankElement(int unit, int lesson, int n);
 
+// unihan: every reading of every character, kept out of the wrong readings offered.
 TestPlan testPlan(const PackSources &sources, const QList<LessonPlan> &plans,
-                  const QString &soundDir);
+                  const QString &soundDir, const ReadingTable &unihan = {});
 // Writes the files and pictures under the data folder; errors name the files.
 QStringList writeTestPlan(const TestPlan &plan, const QString &dataFolder);
 // Every kind 8 question names a recording that exists in the sound folder.

@@ -329,15 +329,19 @@ std::optional<Question> QuestionMaker::reading(const LessonMaterial &m, int pick
     const CharacterSource *c = pickCharacter(m, pick, false);
     if (!c || c->readings.isEmpty())
         return std::nullopt;
+    const QSet<QString> all = m_pool.unihan ? m_pool.unihan->value(c->character) : QSet<QString>();
+    const auto isReading = [&](const QString &r) {
+        return c->readings.contains(r) || all.contains(r);
+    };
     QStringList wrong;
     for (const QString &r : m_pool.readingsByBase.value(base(c->readings[0])))
-        if (!c->readings.contains(r))
+        if (!isReading(r))
             wrong << r;
     shuffle(wrong);
     for (int guard = 0; wrong.size() < 3 && guard < 200; ++guard) {
         const CharacterSource *o = m_pool.characters[m_rng() % m_pool.characters.size()];
         const QString r = o->readings.value(0);
-        if (!r.isEmpty() && !c->readings.contains(r) && !wrong.contains(r))
+        if (!r.isEmpty() && !isReading(r) && !wrong.contains(r))
             wrong << r;
     }
     if (wrong.size() < 3)

@@ -4,6 +4,7 @@
 // cut out of a real line, a wrong reading is a reading the character does not
 // have, a wrong word does not contain the character, and so on.
 #include "content/pack/LessonPlans.h"
+#include "content/pack/UnihanReadings.h"
 
 #include <QSet>
 #include <random>
@@ -44,6 +45,9 @@ struct QuestionPool
     QHash<QString, QStringList> readingsByBase; // "ma" -> mā má mǎ mà ...
     QHash<QString, QStringList> charactersByReading;
     QStringList compoundWords;
+    // Every reading Unihan knows of a character (null: the pack's readings alone):
+    // none of them is offered as a wrong reading of that character.
+    const ReadingTable *unihan{nullptr};
 };
 
 QuestionPool questionPool(const PackSources &sources, int upToVolume = 12);

@@ -4,6 +4,7 @@
 // test and every paper scores 100 answered as its key says, an untouched paper 0.
 #include "content/pack/LessonPlans.h"
 #include "content/pack/PackBuilder.h"
+#include "content/pack/UnihanReadings.h"
 #include "exams/PaperActions.h"
 #include "exams/StandalonePaper.h"
 #include "exams/TestFileCheck.h"
@@ -33,12 +34,14 @@ protected:
             *sources,
             readPinyinLetters(QDir(content).filePath(QStringLiteral("pinyin.tsv")), &setupErrors),
             &setupErrors));
-        plan = std::make_unique<TestPlan>(testPlan(*sources, *plans, data() + "/sound"));
+        unihan = std::make_unique<ReadingTable>(readUnihanReadings(defaultUnihanPath()));
+        plan = std::make_unique<TestPlan>(testPlan(*sources, *plans, data() + "/sound", *unihan));
         setupErrors << plan->errors << writeTestPlan(*plan, data());
     }
     static void TearDownTestSuite()
     {
         plan.reset();
+        unihan.reset();
         plans.reset();
         sources.reset();
         dir.reset();
@@ -73,6 +76,7 @@ protected:
     static inline std::unique_ptr<QTemporaryDir> dir;
     static inline std::unique_ptr<PackSources> sources;
     static inline std::unique_ptr<QList<LessonPlan>> plans;
+    static inline std::unique_ptr<ReadingTable> unihan; // empty without unicode-data
     static inline std::unique_ptr<TestPlan> plan;
     static inline QStringList setupErrors;
 };
@@ -214,6 +218,39 @@ TEST_F(DemoPackTests, WrongWordsAreMadeOfCharactersTaughtSoFar)
             }
         }
     }
+    EXPECT_GT(checked, 500);
+    EXPECT_TRUE(bad.isEmpty()) << bad.size() << "\n" << bad.mid(0, 20).join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "How is this character read in the lesson?" offers as wrong readings only
+// syllables that are no reading of the character at all (巴 is never offered "ba",
+// 夫 never "fú"): a child who knows another reading of it is not marked wrong.
+TEST_F(DemoPackTests, NoWrongReadingOfferedIsAReadingOfTheCharacter)
+{
+    if (unihan->isEmpty())
+        GTEST_SKIP() << "no Unihan readings (unicode-data)";
+    static const QRegularExpression asked(QStringLiteral("^“(.)”字在"));
+    QStringList bad;
+    int checked = 0;
+    for (const pack::TestFile &f : plan->files)
+        for (const auto &[element, q] : f.questions) {
+            const QRegularExpressionMatch m = asked.match(q.item(1));
+            if (q.kind != 2 || !m.hasMatch())
+                continue;
+            const QString c = m.captured(1);
+            const int right = q.item(6).at(0).unicode() - u'A';
+            for (int option = 0; option < 4; ++option)
+                if (option != right && !q.item(2 + option).isEmpty()) {
+                    ++checked;
+                    if (unihan->value(c).contains(q.item(2 + option)))
+                        bad << f.path + QLatin1Char(' ') + element + QStringLiteral(": ") + c +
+                                   QLatin1Char(' ') + q.item(2 + option);
+                }
+        }
     EXPECT_GT(checked, 500);
     EXPECT_TRUE(bad.isEmpty()) << bad.size() << "\n" << bad.mid(0, 20).join('\n').toStdString();
 }

@@ -6,9 +6,9 @@
 #include "exams/PaperBuilder.h"
 #include "exams/TestFile.h"
 
+#include "OffscreenApplication.h"
+
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QWidget>
 #include <cstdint>
 
@@ -57,20 +57,7 @@ void buildAnswerAndMark(const TestFile &file, PaperMode mode)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_paper";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *application = new QApplication(argc, argv);
-        // The font system set up once, before any input (what it keeps for the
-        // whole run must not count against the first input that draws text).
-        QImage warm(8, 8, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&warm);
-        painter.drawText(0, 8, QStringLiteral("Aa天"));
-        return application;
-    }();
-    (void)app;
+    offscreenApplication<QApplication>("fuzz_paper");
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     buildAnswerAndMark(readTestFile(bytes, TestFileKind::Paper), PaperMode::Paper);
     // As a lesson bank: the empty key is inside every element name.

@@ -3,6 +3,8 @@
 #include "platform/swf/SwfPlayer.h"
 #include "platform/swf/SwfRender.h"
 
+#include "OffscreenApplication.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -11,20 +13,7 @@ using namespace platform::swf;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_swf";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *application = new QGuiApplication(argc, argv);
-        // Set up the font system once, before any input: what it keeps for the
-        // whole run must not count against the first input that draws text.
-        QImage warm(8, 8, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&warm);
-        painter.drawText(0, 8, QStringLiteral("Aa"));
-        return application;
-    }();
-    (void)app;
+    offscreenApplication<QGuiApplication>("fuzz_swf");
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const auto movie = Movie::fromData(bytes);
     if (!movie)

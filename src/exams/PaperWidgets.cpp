@@ -1,6 +1,7 @@
 #include "exams/PaperWidgets.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -168,11 +169,19 @@ int pixelsOf(int pointSize)
 
 void setTextColour(QWidget *w, const QColor &colour)
 {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    pal.setColor(QPalette::ButtonText, colour);
-    w->setPalette(pal);
+    // One palette per colour, with only the three text roles set: every other
+    // role still comes from the widget's parent. Made once, not for every
+    // control of a paper.
+    static QHash<QRgb, QPalette> palettes;
+    auto it = palettes.constFind(colour.rgba());
+    if (it == palettes.constEnd()) {
+        QPalette pal;
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(role, colour);
+        it = palettes.insert(colour.rgba(), pal);
+    }
+    w->setPalette(*it);
 }
 
 QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)

@@ -133,8 +133,9 @@ TEST_F(ExamsFixture, LessonTestRefusalsAndFailures)
         click(w().tbtest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(harness->dialogs.boxes.size(), QString(c.caption).isEmpty() ? 0 : 1);
-        if (!harness->dialogs.boxes.isEmpty())
+        if (!harness->dialogs.boxes.isEmpty()) {
             EXPECT_EQ(harness->dialogs.boxes[0].caption, QString::fromUtf8(c.caption));
+        }
         Tfrm_mkcy *test = w().windows.frm_mkcy;
         const bool open = test && test->isVisible() && test->parentWidget() == w().pnl_rszc;
         EXPECT_EQ(open, c.opens);

@@ -1,4 +1,5 @@
 #include "exams/PaperWindow.h"
+#include "shell/Skins.h"
 
 #include "exams/PaperWidgets.h"
 #include "shell/Fonts.h"
@@ -49,6 +50,7 @@ PaperWindow::PaperWindow(Tfrm_Main &main, PaperMode mode, const char *name, QWid
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &PaperWindow::Timer1Timer);
     qApp->installEventFilter(this);
+    keepPaperColours(this);
 }
 
 PaperWindow::~PaperWindow() = default;
@@ -158,6 +160,7 @@ bool PaperWindow::buildPaper(const QString &relativePath, TestFileKind kind, con
         if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
             child->show();
     txtkey->setPlainText(m_builder->key.join(QLatin1Char('\n')));
+    keepPaperColours(this); // the questions just made
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStyle>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -218,4 +219,44 @@ bool applySkin(int index)
 int currentSkin()
 {
     return g_current;
+}
+
+void keepPaperColours(QWidget *widget)
+{
+    QPalette p = widget->palette();
+    const bool ownWindow = p.isBrushSet(QPalette::Active, QPalette::Window) &&
+                           (p.resolveMask() & (1ULL << QPalette::Window));
+    const QColor window = ownWindow ? p.color(QPalette::Window) : QColor(0xf0, 0xf0, 0xf0);
+    const QColor grey(0x80, 0x80, 0x80);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = group == QPalette::Disabled;
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, off ? grey : Qt::black);
+        p.setColor(group, QPalette::Base, Qt::white);
+        p.setColor(group, QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+        p.setColor(group, QPalette::Text, off ? grey : Qt::black);
+        p.setColor(group, QPalette::Button, QColor(0xf0, 0xf0, 0xf0));
+        p.setColor(group, QPalette::ButtonText, off ? grey : Qt::black);
+        p.setColor(group, QPalette::Light, Qt::white);
+        p.setColor(group, QPalette::Midlight, QColor(0xe3, 0xe3, 0xe3));
+        p.setColor(group, QPalette::Mid, QColor(0xa0, 0xa0, 0xa0));
+        p.setColor(group, QPalette::Dark, QColor(0x69, 0x69, 0x69));
+        p.setColor(group, QPalette::Shadow, Qt::black);
+        p.setColor(group, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+        p.setColor(group, QPalette::PlaceholderText, grey);
+        p.setColor(group, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+        p.setColor(group, QPalette::ToolTipText, Qt::black);
+    }
+    // Under a skin's style sheet widgets do not take their parent's colours: every
+    // one gets the paper's, keeping the roles it set itself (a label's colour).
+    // (A palette with no role of its own resolves to one with none set: it would
+    // not stick.)
+    const auto give = [&p](QWidget *w) {
+        const QPalette own = w->palette();
+        w->setPalette(own.resolveMask() == 0 ? p : own.resolve(p));
+    };
+    give(widget);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        give(child);
 }

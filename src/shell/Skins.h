@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 struct Skin
 {
     QString name;       // the style's name in the list of looks
@@ -38,6 +40,13 @@ QString skinStyleSheet(const Skin &skin);
 bool applySkin(int index);
 // The index of the skin applied last (0 until one is applied).
 int currentSkin();
+
+// Papers (the tests, the word-pair quiz) keep their own light colours in every
+// skin: dark text on pale paper, white fields, light buttons. Every role is set on
+// the widget and on each widget inside it (call it again when more are made), so
+// that no change of skin reaches them; the roles a widget set itself (a label's
+// colour, a paper's window colour) are kept.
+void keepPaperColours(QWidget *widget);
 
 // WCAG contrast ratio of two colours (1 to 21).
 double contrastRatio(const QColor &a, const QColor &b);

@@ -191,6 +191,10 @@ bool Tfrm_Main::prepareLessonTest()
     stopChooserTimers();
     pnltime->hide();
     stopTimers({Timer11, Timer21, tim_tx});
+    // The test covers the whole study area: the mode under it goes, and a drill's
+    // next question does not come (and speak) behind the paper.
+    showStudyPanel(nullptr);
+    stopTimers({Timer1, Timer2});
     freeAudio(ReadingSlot);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "topics/U_jinfanci_study.h"
+#include "shell/Skins.h"
 
 #include "platform/print/WidgetReport.h"
 #include "shell/Fonts.h"
@@ -99,6 +100,7 @@ Tfrm_jinfanci_study::Tfrm_jinfanci_study(Topics &topics, QWidget *parent)
     m_topics = &topics;
     setAttribute(Qt::WA_DeleteOnClose);
     build();
+    keepPaperColours(this);
 }
 
 void Tfrm_jinfanci_study::build()
@@ -274,6 +276,7 @@ void Tfrm_jinfanci_study::buildQuestions()
         key << answerKeyLine(i + 1, m_questions[i].letter());
     }
     txtkey->setPlainText(key.join(QLatin1Char('\n')));
+    keepPaperColours(this); // the blocks just made
     paper->resize(sbox->viewport()->width(), m_nextTop + 20);
     sbox->verticalScrollBar()->setValue(0);
 }

@@ -1,6 +1,8 @@
 // The per-lesson test window, driven with the mouse and keyboard.
 #include "ExamsFixture.h"
 
+#include "drills/FourChoiceDrills.h"
+#include "drills/InstallDrills.h"
 #include "shell/U_Main.h"
 #include "support/ClickCheck.h"
 
@@ -163,6 +165,29 @@ TEST_F(ExamsFixture, AnotherModeHidesTheLessonTestAndItsClock)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(w().windows.frm_mkcy, nullptr);
     EXPECT_EQ(w().pnl_rszc->findChildren<Tfrm_mkcy *>().size(), 1);
+}
+
+TEST_F(ExamsFixture, ALessonTestOpenedFromADrillLeavesNothingRunningUnderIt)
+{
+    installDrills(w());
+    ASSERT_TRUE(harness->select({0, 0, 1, 0}));
+    w().N18Click(w().N21); // 听音认字
+    auto *drill = dynamic_cast<FourChoiceDrills *>(w().mode(ModeId::Drills));
+    ASSERT_TRUE(drill && w().pnl_tyrz->isVisible());
+    for (QPushButton *b : drill->btn_tyrz)
+        if (b->isVisible() && b->text() == drill->engine().current().rightAnswer) {
+            click(b);
+            break;
+        }
+    ASSERT_TRUE(w().Timer1->isActive()); // the next question is a second away
+    click(w().tbtest);
+    Tfrm_mkcy *test = w().windows.frm_mkcy;
+    ASSERT_TRUE(test && test->isVisible());
+    EXPECT_FALSE(w().pnl_tyrz->isVisible());
+    EXPECT_FALSE(w().Timer1->isActive());
+    EXPECT_FALSE(w().Timer2->isActive());
+    // Every control a child sees answers a click: none lies forgotten under the paper.
+    EXPECT_EQ(clickCheckFailures(&w()), QStringList());
 }
 
 TEST_F(ExamsFixture, ElapsedTimeKeepsTwoDigits)

@@ -5,6 +5,7 @@
 
 #include "shell/PadLink.h"
 #include "shell/PadProtocol.h"
+#include "shell/Skins.h"
 #include "shell/U_Main.h"
 #include "support/MenuClicks.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
@@ -26,6 +28,29 @@ QString textOf(QWidget *field)
     if (auto *box = qobject_cast<QPlainTextEdit *>(field))
         return box->toPlainText();
     return QStringLiteral("<not a text field>");
+}
+
+// The texts of a paper a child must read: every shown widget's text colour against
+// the colour it stands on, as drawn.
+QStringList unreadable(PaperWindow *test)
+{
+    QStringList found;
+    const QColor paper = test->paper->palette().color(QPalette::Window);
+    for (QWidget *w : test->paper->findChildren<QWidget *>()) {
+        // Lines carry no text; push buttons are the frame's controls and wear the
+        // skin's colours, on a ground of their own.
+        if (!w->isVisible() || qobject_cast<QPushButton *>(w) ||
+            QLatin1String(w->metaObject()->className()) == QLatin1String("QFrame"))
+            continue;
+        const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
+        const QColor text = w->palette().color(field ? QPalette::Text : QPalette::WindowText);
+        const QColor ground = field ? w->palette().color(QPalette::Base) : paper;
+        if (contrastRatio(text, ground) < 3.0)
+            found << QStringLiteral("%1 %2: %3 on %4")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                              text.name(), ground.name());
+    }
+    return found;
 }
 
 const QStringList bigSize{QStringLiteral("字体大小（测验）"), QStringLiteral("大　字")};
@@ -75,6 +100,23 @@ TEST_F(ExamsFixture, AFontSizeDuringALessonTestKeepsItOnCancelAndRebuildsItOnOk)
     // The new paper answers clicks.
     click(rebuilt.question(2)->options[1]);
     EXPECT_TRUE(qobject_cast<QAbstractButton *>(rebuilt.question(2)->options[1])->isChecked());
+}
+
+TEST_F(ExamsFixture, PapersKeepTheirOwnColoursInEverySkin)
+{
+    for (int skin = 0; skin < int(skins().size()); ++skin) {
+        SCOPED_TRACE(skin);
+        ASSERT_TRUE(applySkin(skin));
+        Tfrm_mkcy *test = openLessonTest();
+        ASSERT_TRUE(test);
+        EXPECT_EQ(unreadable(test).join('\n').toStdString(), "");
+        click(w().TBlesson);
+        Tfrm_shijuan *paper = openPaper();
+        ASSERT_TRUE(paper);
+        EXPECT_EQ(unreadable(paper).join('\n').toStdString(), "");
+        click(paper->btnexit);
+    }
+    applySkin(0);
 }
 
 TEST_F(ExamsFixture, CharactersFromThePadGoIntoTheBlankTheChildClicked)

@@ -254,6 +254,33 @@ void chooseSkin(MainWindowHarness &h, int index)
     w.N5Click(w.skinItems().value(index));
 }
 
+// The sample paper (or on the demo pack its mid-term paper of volume 1) chosen in
+// the test menu under 综合测试 and answered: every question right but two, on the
+// sample paper the first blank and the true-or-false question.
+void openSamplePaper(MainWindowHarness &h)
+{
+    Tfrm_Main &w = h.main();
+    w.tim_menuTimer(); // the menu's first tick
+    const QString volume =
+        w.ceshiVolumeItems.value(0) ? w.ceshiVolumeItems.value(0)->text() : QString();
+    QString failure = chooseFromMenu(w.ToolButton5, {volume, samplePaperName()});
+    const bool sample = failure.isEmpty();
+    if (!sample) // the demo pack: its mid-term paper of volume 1
+        failure = chooseFromMenu(w.ToolButton5, {volume, QStringLiteral("期中测试卷")});
+    if (!failure.isEmpty())
+        std::fprintf(stderr, "ui_tour: test menu: %s\n", qPrintable(failure));
+    Tfrm_shijuan *test = w.windows.frm_shijuan;
+    if (!test || !test->isVisible())
+        return;
+    QStringList answers = everyKindAnswers();
+    answers.replaceInStrings(QStringLiteral("1 type 1 12"), QStringLiteral("1 type 1 10"));
+    answers.replaceInStrings(QStringLiteral("10 mark 1 ×"), QStringLiteral("10 mark 1 √"));
+    answerPaper(test, sample ? answers : keyAnswersButOne(test));
+    test->Timer1->stop();
+    for (int s = 0; s < 754; ++s)
+        test->Timer1Timer();
+}
+
 // The views in the order a visitor meets them. Each mode adds its own rows.
 const View views[] = {
     {"start", [](MainWindowHarness &) {}},
@@ -427,31 +454,7 @@ const View views[] = {
      }},
     // A paper with every kind of question and each picture position, chosen in
     // the test menu under 综合测试.
-    {"frm_shijuan",
-     [](MainWindowHarness &h) {
-         Tfrm_Main &w = h.main();
-         w.tim_menuTimer(); // the menu's first tick
-         const QString volume =
-             w.ceshiVolumeItems.value(0) ? w.ceshiVolumeItems.value(0)->text() : QString();
-         QString failure = chooseFromMenu(w.ToolButton5, {volume, samplePaperName()});
-         const bool sample = failure.isEmpty();
-         if (!sample) // the demo pack: its mid-term paper of volume 1
-             failure = chooseFromMenu(w.ToolButton5, {volume, QStringLiteral("期中测试卷")});
-         if (!failure.isEmpty())
-             std::fprintf(stderr, "ui_tour: test menu: %s\n", qPrintable(failure));
-         Tfrm_shijuan *test = w.windows.frm_shijuan;
-         if (!test || !test->isVisible())
-             return;
-         // Every question answered right but two: the first blank and the
-         // true-or-false question.
-         QStringList answers = everyKindAnswers();
-         answers.replaceInStrings(QStringLiteral("1 type 1 12"), QStringLiteral("1 type 1 10"));
-         answers.replaceInStrings(QStringLiteral("10 mark 1 ×"), QStringLiteral("10 mark 1 √"));
-         answerPaper(test, sample ? answers : keyAnswersButOne(test));
-         test->Timer1->stop();
-         for (int s = 0; s < 754; ++s)
-             test->Timer1Timer();
-     }},
+    {"frm_shijuan", openSamplePaper},
     {"frm_shijuan-lower",
      [](MainWindowHarness &h) { scrollToQuestion(h.main().windows.frm_shijuan, 6); }},
     // 打印 before hand-in: the preview of the paper, and two of its pages.
@@ -522,9 +525,29 @@ const View views[] = {
     {"skin-2-pnl_tyrz", [](MainWindowHarness &h) { slideDrill(h, h.main().N21); }},
     {"skin-2-popset", openSettingsMenu,
      [](MainWindowHarness &h) -> QWidget * { return h.main().popset; }},
+    // A lesson test and a paper in the darkest skin: the papers keep their own colours.
+    {"skin-2-frm_mkcy",
+     [](MainWindowHarness &h) {
+         h.main().popset->hide();
+         openLessonTest(h);
+     }},
+    {"skin-2-frm_shijuan", openSamplePaper},
+    {"skin-2-frm_jinfanci_study",
+     [](MainWindowHarness &h) {
+         if (Tfrm_shijuan *test = h.main().windows.frm_shijuan; test && test->isVisible())
+             clickAt(test->btnexit);
+         h.main().tb_zxxxClick(h.main().tb_zxxx);
+         if (Tfrm_zhuanti_choice *c = chooser(h)) {
+             c->tileClick(1, 1);
+             c->Timer2->stop();
+         }
+         answerQuiz(h.main().windows.frm_jinfanci_study);
+     }},
     {"skin-3",
      [](MainWindowHarness &h) {
          h.main().popset->hide();
+         if (Tfrm_jinfanci_study *quiz = h.main().windows.frm_jinfanci_study)
+             quiz->btnexitClick();
          h.main().TBlessonClick(h.main().TBlesson);
          chooseSkin(h, 3);
      }},

@@ -35,7 +35,13 @@ Tfrm_Main::Tfrm_Main(Services &services, QWidget *parent)
     FormCreate();
 }
 
-Tfrm_Main::~Tfrm_Main() = default;
+Tfrm_Main::~Tfrm_Main()
+{
+    // The modes' windows (the matching game, the quiz, the tests) are children of
+    // this window and call on their mode when they hide: they hide now, while the
+    // modes are still there, not in QWidget's destructor after the modes are gone.
+    hide();
+}
 
 void Tfrm_Main::installMode(ModeId id, std::unique_ptr<StudyMode> mode)
 {

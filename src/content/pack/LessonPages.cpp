@@ -10,10 +10,10 @@ namespace pack {
 
 using namespace platform::swfwriter;
 
-LessonPageSpec pageSpec(const LessonPlan &plan, const LessonReading &reading,
-                        const QString &heading)
+LessonPageContent pageContent(const LessonPlan &plan, const LessonReading &reading,
+                              const QString &heading)
 {
-    LessonPageSpec spec;
+    LessonPageContent content;
     for (qsizetype i = 0; i < plan.passages.size(); ++i) {
         const Passage &p = plan.passages[i];
         PagePassage out;
@@ -25,17 +25,17 @@ LessonPageSpec pageSpec(const LessonPlan &plan, const LessonReading &reading,
         out.end = span.end;
         out.from = span.from;
         out.to = span.to;
-        spec.passages.append(out);
+        content.passages.append(out);
     }
     for (const PinyinLetter &l : plan.letters)
-        spec.letters.append({l.letter, l.example, l.character});
-    spec.newCharacters = plan.newCharacters;
-    spec.heading = heading;
-    spec.verse = plan.verse;
-    spec.large = plan.volume <= 4;
-    spec.hue = (plan.unit * 47 + plan.volume * 23) % 360;
-    spec.quickStudy = !plan.pinyinLesson;
-    return spec;
+        content.letters.append({l.letter, l.example, l.character});
+    content.newCharacters = plan.newCharacters;
+    content.heading = heading;
+    content.verse = plan.verse;
+    content.large = plan.volume <= 4;
+    content.hue = (plan.unit * 47 + plan.volume * 23) % 360;
+    content.quickStudy = !plan.pinyinLesson;
+    return content;
 }
 
 PageResult makeLessonPages(const PackSources &sources, const QList<LessonPlan> &plans,
@@ -57,7 +57,7 @@ PageResult makeLessonPages(const PackSources &sources, const QList<LessonPlan> &
         const QString name = QStringLiteral("a") + plan.code + QStringLiteral(".swf");
         const QString path = cache.filePath(name);
         const qint64 before = QFileInfo(path).lastModified().toMSecsSinceEpoch();
-        if (!writeIfChanged(path, lessonPageMovie(pageSpec(plan, *reading, heading)))) {
+        if (!writeIfChanged(path, lessonPageMovie(pageContent(plan, *reading, heading)))) {
             r.failures << QStringLiteral("cannot write %1").arg(path);
             continue;
         }

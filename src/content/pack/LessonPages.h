@@ -17,8 +17,8 @@ struct PageResult
 };
 
 // The description of one lesson's page.
-platform::swfwriter::LessonPageSpec pageSpec(const LessonPlan &plan, const LessonReading &reading,
-                                             const QString &heading);
+platform::swfwriter::LessonPageContent
+pageContent(const LessonPlan &plan, const LessonReading &reading, const QString &heading);
 
 // Writes the page of every plan that has a reading and makes the library when a
 // page changed or it is missing. script: the path of make-resource-dll.sh.

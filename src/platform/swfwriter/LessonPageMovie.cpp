@@ -147,9 +147,9 @@ private:
 };
 
 // Letter cards of a pinyin lesson, in up to two rows.
-void layLetters(Layout &out, const LessonPageSpec &spec)
+void layLetters(Layout &out, const LessonPageContent &content)
 {
-    const int n = int(spec.letters.size());
+    const int n = int(content.letters.size());
     const int perRow = n > 4 ? (n + 1) / 2 : n;
     const double w = 150, h = 150, gap = 24;
     for (int i = 0; i < n; ++i) {
@@ -165,26 +165,26 @@ void layLetters(Layout &out, const LessonPageSpec &spec)
 class PageMovie
 {
 public:
-    explicit PageMovie(const LessonPageSpec &spec)
-        : m_spec(spec), m_movie(QSizeF(kW, kH), kPageFrameRate, kPaper)
+    explicit PageMovie(const LessonPageContent &content)
+        : m_content(content), m_movie(QSizeF(kW, kH), kPageFrameRate, kPaper)
     {
-        m_face = m_movie.defineFont(spec.face);
-        m_pinyinFace = m_movie.defineFont(spec.pinyinFace);
-        m_look.face = hueColor(spec.hue, 150, 215);
+        m_face = m_movie.defineFont(content.face);
+        m_pinyinFace = m_movie.defineFont(content.pinyinFace);
+        m_look.face = hueColor(content.hue, 150, 215);
         m_look.radius = 8;
     }
 
     QByteArray build(int *pageCount)
     {
-        const Metrics m = metricsFor(m_spec.large);
+        const Metrics m = metricsFor(m_content.large);
         Typesetter set(m_layout, m);
-        if (!m_spec.passages.isEmpty())
-            set.title(m_spec.passages.first());
-        if (!m_spec.letters.isEmpty())
-            layLetters(m_layout, m_spec);
+        if (!m_content.passages.isEmpty())
+            set.title(m_content.passages.first());
+        if (!m_content.letters.isEmpty())
+            layLetters(m_layout, m_content);
         else
-            for (qsizetype i = 1; i < m_spec.passages.size(); ++i)
-                set.passage(m_spec.passages[i], int(i), m_spec.verse);
+            for (qsizetype i = 1; i < m_content.passages.size(); ++i)
+                set.passage(m_content.passages[i], int(i), m_content.verse);
         const int pages = int(m_layout.pages.size());
         if (pageCount)
             *pageCount = pages;
@@ -221,7 +221,7 @@ private:
 
     int passageFrameOf(int passage) const
     {
-        return passage < m_spec.passages.size() ? passageFrame(m_spec.passages[passage]) : 1;
+        return passage < m_content.passages.size() ? passageFrame(m_content.passages[passage]) : 1;
     }
 
     int pageFrame(int page) const { return page == 0 ? 0 : m_animationEnd + page - 1; }
@@ -229,14 +229,14 @@ private:
     int animationFrames() const
     {
         double end = 0;
-        for (const PagePassage &p : m_spec.passages)
+        for (const PagePassage &p : m_content.passages)
             end = std::max(end, p.to);
         return int(std::ceil(end * kPageFrameRate)) + 1;
     }
 
     int passageButton(int passage)
     {
-        const PagePassage &p = m_spec.passages[passage];
+        const PagePassage &p = m_content.passages[passage];
         Actions a = rootGoto(passageFrameOf(passage));
         a.fscommand(QStringLiteral("lesson_play"), QStringLiteral("%1,%2").arg(p.start).arg(p.end));
         const double d = 24;
@@ -274,10 +274,10 @@ private:
 
     int letterCard(int i)
     {
-        const PageLetter &l = m_spec.letters[i];
-        const PagePassage &p = m_spec.passages.value(i + 1);
+        const PageLetter &l = m_content.letters[i];
+        const PagePassage &p = m_content.passages.value(i + 1);
         const QRectF r(0, 0, m_layout.cards[i].width(), m_layout.cards[i].height());
-        const Rgba base = hueColor(m_spec.hue + i * 40, 60, 250);
+        const Rgba base = hueColor(m_content.hue + i * 40, 60, 250);
         const auto face = [&](Rgba c) {
             return m_movie.defineShape(
                 Shape().add(VectorPath::roundedRect(r, 16), c, LineStyle{3, m_look.face}));
@@ -308,10 +308,10 @@ private:
             const double cx = c.at.x() + c.size / 2;
             put(text(g.text, c.size, g.marked ? kNew : kInk, m_face), cx, c.at.y());
             const bool syllable = !g.pinyin.isEmpty() && g.pinyin != g.text;
-            if (syllable && (m_spec.large || g.marked))
-                put(text(g.pinyin, m_spec.large ? 12 : 11, g.marked ? kNew : kPinyin, m_pinyinFace,
-                         c.size * 2, 1.8),
-                    cx, c.at.y() - (m_spec.large ? 17 : 14));
+            if (syllable && (m_content.large || g.marked))
+                put(text(g.pinyin, m_content.large ? 12 : 11, g.marked ? kNew : kPinyin,
+                         m_pinyinFace, c.size * 2, 1.8),
+                    cx, c.at.y() - (m_content.large ? 17 : 14));
         }
         if (page == 0)
             for (const auto &[p, author] : m_layout.authors)
@@ -319,8 +319,8 @@ private:
         for (qsizetype i = 0; i < m_layout.cards.size() && page == 0; ++i)
             put(letterCard(int(i)), m_layout.cards[i].x(), m_layout.cards[i].y());
         for (qsizetype i = 0; i < m_layout.buttons.size(); ++i)
-            if (m_layout.buttons[i].first == page && i < m_spec.passages.size() &&
-                m_spec.letters.isEmpty())
+            if (m_layout.buttons[i].first == page && i < m_content.passages.size() &&
+                m_content.letters.isEmpty())
                 put(passageButton(int(i)), m_layout.buttons[i].second.x(),
                     m_layout.buttons[i].second.y());
         footer(t, depth, page, pages);
@@ -338,11 +338,11 @@ private:
             put(commandButton(caption, w, a), x, kFooterY);
             x -= 8;
         };
-        if (m_spec.quickStudy)
-            button(m_spec.texts.quickStudy, 96, Actions().fscommand(QStringLiteral("btnzcsj")));
-        button(m_spec.texts.stop, 64,
+        if (m_content.quickStudy)
+            button(m_content.texts.quickStudy, 96, Actions().fscommand(QStringLiteral("btnzcsj")));
+        button(m_content.texts.stop, 64,
                Actions().fscommand(QStringLiteral("read_lx"), QStringLiteral("false")));
-        button(m_spec.texts.read, 64,
+        button(m_content.texts.read, 64,
                Actions().fscommand(QStringLiteral("read_lx"), QStringLiteral("true")));
         if (pages > 1) {
             // The page buttons keep their places on every page; the first page has
@@ -350,7 +350,7 @@ private:
             x -= 8;
             if (page + 1 < pages)
                 put(commandButton(
-                        m_spec.texts.next, 70,
+                        m_content.texts.next, 70,
                         rootGoto(pageFrame(page + 1)).fscommand(QStringLiteral("lesson_page"))),
                     x - 70, kFooterY);
             x -= 78;
@@ -359,16 +359,16 @@ private:
             x -= 52;
             if (page > 0)
                 put(commandButton(
-                        m_spec.texts.previous, 70,
+                        m_content.texts.previous, 70,
                         rootGoto(pageFrame(page - 1)).fscommand(QStringLiteral("lesson_page"))),
                     x - 70, kFooterY);
             x -= 78;
         }
-        if (m_spec.newCharacters.isEmpty())
+        if (m_content.newCharacters.isEmpty())
             return;
-        put(text(m_spec.texts.newCharacters, 18, kInk, m_face, 60), 54, kFooterY + 6);
+        put(text(m_content.texts.newCharacters, 18, kInk, m_face, 60), 54, kFooterY + 6);
         double cx = 96;
-        for (const QString &c : m_spec.newCharacters) {
+        for (const QString &c : m_content.newCharacters) {
             if (cx > x - 12)
                 break;
             put(text(c, 20, kNew, m_face), cx, kFooterY + 5);
@@ -378,14 +378,14 @@ private:
 
     int background()
     {
-        const Rgba border = hueColor(m_spec.hue, 120, 220);
-        const Rgba band = hueColor(m_spec.hue, 25, 252);
+        const Rgba border = hueColor(m_content.hue, 120, 220);
+        const Rgba band = hueColor(m_content.hue, 25, 252);
         Shape s;
         s.add(VectorPath::roundedRect(QRectF(10, 10, kW - 20, kH - 20), 18), kPaper,
               LineStyle{6, border});
         s.add(VectorPath::rectangle(QRectF(16, kFooterY - 8, kW - 32, 50)), band);
         // Small flowers of five petals in the corners.
-        const Rgba petal = hueColor(m_spec.hue + 20, 90, 245);
+        const Rgba petal = hueColor(m_content.hue + 20, 90, 245);
         for (const QPointF c : {QPointF(34, 34), QPointF(kW - 34, 34)}) {
             for (int k = 0; k < 5; ++k) {
                 const double a = k * 2 * M_PI / 5;
@@ -403,8 +403,8 @@ private:
             VectorPath::roundedRect(QRectF(0, 0, 100, 100), 8), hueColor(55, 90, 255, 200)));
         const QTransform hidden = QTransform::fromTranslate(-2000, -2000);
         root.place(1, background());
-        if (!m_spec.heading.isEmpty())
-            root.place(2, text(m_spec.heading, 14, {120, 100, 80}, m_face, 400),
+        if (!m_content.heading.isEmpty())
+            root.place(2, text(m_content.heading, 14, {120, 100, 80}, m_face, 400),
                        QTransform::fromTranslate(256, 16));
         root.place(3, highlight, hidden);
         root.place(4, sprites[0]);
@@ -418,7 +418,7 @@ private:
         QList<Span> spans;
         for (int r = 0; r < m_layout.rows.size(); ++r) {
             const Row &row = m_layout.rows[r];
-            const PagePassage &p = m_spec.passages.value(row.passage);
+            const PagePassage &p = m_content.passages.value(row.passage);
             int before = 0, total = 0;
             for (int k = 0; k < m_layout.rows.size(); ++k) {
                 if (m_layout.rows[k].passage != row.passage)
@@ -460,7 +460,7 @@ private:
         }
     }
 
-    const LessonPageSpec &m_spec;
+    const LessonPageContent &m_content;
     MovieWriter m_movie;
     Layout m_layout;
     ButtonLook m_look;
@@ -476,9 +476,9 @@ int passageFrame(const PagePassage &p)
     return 1 + int(p.from * kPageFrameRate);
 }
 
-QByteArray lessonPageMovie(const LessonPageSpec &spec, int *pages)
+QByteArray lessonPageMovie(const LessonPageContent &content, int *pages)
 {
-    return PageMovie(spec).build(pages);
+    return PageMovie(content).build(pages);
 }
 
 } // namespace platform::swfwriter

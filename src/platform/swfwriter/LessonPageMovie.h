@@ -44,7 +44,7 @@ struct PageTexts
     QString newCharacters{QStringLiteral("生字：")};
 };
 
-struct LessonPageSpec
+struct LessonPageContent
 {
     QList<PagePassage> passages; // the title first
     QList<PageLetter> letters;   // pinyin lesson: passage i + 1 reads letter i
@@ -62,7 +62,7 @@ struct LessonPageSpec
 inline constexpr double kPageFrameRate = 12;
 
 // The movie, and the number of pages it has when asked.
-QByteArray lessonPageMovie(const LessonPageSpec &spec, int *pages = nullptr);
+QByteArray lessonPageMovie(const LessonPageContent &content, int *pages = nullptr);
 // The frame at which the highlight reaches a passage (from 1 on).
 int passageFrame(const PagePassage &p);
 

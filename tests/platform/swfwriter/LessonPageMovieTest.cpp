@@ -24,9 +24,9 @@ PagePassage passage(const QString &text, qint64 start, qint64 end, double from, 
 }
 
 // A title, a short paragraph and one so long that the text needs a second page.
-LessonPageSpec longSpec()
+LessonPageContent longContent()
 {
-    LessonPageSpec s;
+    LessonPageContent s;
     s.passages << passage(QStringLiteral("春天"), 0, 1000, 0.05, 0.8)
                << passage(QStringLiteral("春天来了，小草绿了。"), 1000, 9000, 1.3, 3.0)
                << passage(QString(300, QChar(u'花')) + QStringLiteral("。"), 9000, 60000, 3.5,
@@ -39,12 +39,12 @@ LessonPageSpec longSpec()
 class LessonPage : public ::testing::Test
 {
 protected:
-    void load(const LessonPageSpec &spec)
+    void load(const LessonPageContent &content)
     {
         player.resize(800, 560);
         QObject::connect(&player, &platform::MoviePlayer::command,
                          [this](const QString &c, const QString &a) { commands << c + '|' + a; });
-        player.loadMovie(0, lessonPageMovie(spec, &pages));
+        player.loadMovie(0, lessonPageMovie(content, &pages));
         ASSERT_TRUE(player.hasMovie());
     }
     void click(QPointF at)
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(LessonPage, ButtonsSendThePageCommands)
 {
-    load(longSpec());
+    load(longContent());
     EXPECT_EQ(pages, 2);
     const struct
     {
@@ -91,17 +91,17 @@ TEST_F(LessonPage, ButtonsSendThePageCommands)
         EXPECT_EQ(commands, QStringList{QString::fromUtf8(c.command)}) << c.command;
     }
     // The passage button leaves the page at its passage, still.
-    EXPECT_EQ(player.currentFrame(), passageFrame(longSpec().passages[1]));
+    EXPECT_EQ(player.currentFrame(), passageFrame(longContent().passages[1]));
     EXPECT_FALSE(player.isPlaying());
 }
 
 TEST_F(LessonPage, TheReadingLightsTheLineBeingReadAndTurnsThePage)
 {
-    load(longSpec());
+    load(longContent());
     const QRect firstLine(70, 104, 200, 30); // the short paragraph's line
     EXPECT_EQ(lit(firstLine), 0) << "frame 0 rests";
-    const LessonPageSpec spec = longSpec();
-    player.gotoFrame(passageFrame(spec.passages[1]) + 2);
+    const LessonPageContent content = longContent();
+    player.gotoFrame(passageFrame(content.passages[1]) + 2);
     EXPECT_GT(lit(firstLine), 200);
     // Near the end of the long passage its last line, on the second page, is lit.
     player.gotoFrame(int(39.5 * kPageFrameRate));
@@ -111,7 +111,7 @@ TEST_F(LessonPage, TheReadingLightsTheLineBeingReadAndTurnsThePage)
 
 TEST_F(LessonPage, PageButtonsTurnPagesAndTellTheProgram)
 {
-    load(longSpec());
+    load(longContent());
     click(QPointF(485, 513)); // next page
     EXPECT_EQ(commands, QStringList{QStringLiteral("lesson_page|")});
     const int second = player.currentFrame();
@@ -124,7 +124,7 @@ TEST_F(LessonPage, PageButtonsTurnPagesAndTellTheProgram)
 
 TEST_F(LessonPage, PinyinLettersPlayTheirOwnPassage)
 {
-    LessonPageSpec s;
+    LessonPageContent s;
     s.passages << passage(QStringLiteral("bpmf"), 0, 500, 0.05, 0.3)
                << passage(QStringLiteral("b"), 500, 2000, 0.8, 1.5)
                << passage(QStringLiteral("p"), 2000, 3500, 2.0, 2.6);

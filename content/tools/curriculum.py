@@ -301,7 +301,12 @@ class Volume:
 
 
 def load_words():
+    """The modern word list; a word of lexicon.tsv keeps the reading there (the
+    readings tools/readingcheck.py checked and mended)."""
     words = json.load(open(os.path.join(NODE, "@pinyin-pro/data/json/modern.json"), encoding="utf-8"))
+    for _, (w, py) in table(os.path.join(CONTENT, "lexicon.tsv")):
+        if w in words and len(py.split(" ")) == len(w):
+            words[w] = [py, words[w][1]]
     index = collections.defaultdict(list)
     for w, (py, f) in words.items():
         if len(w) == 2 and len(py.split(" ")) == 2:
@@ -544,9 +549,11 @@ class Writer:
                             text_readings.setdefault(w, set()).add(" ".join(items[i:i + 2]))
         # Words of any lesson text: a child meets them in the course.
         self.text_words = set(text_readings)
-        # A word the texts read two ways keeps the word list's reading.
+        # A word the texts read two ways keeps the word list's reading, and so
+        # does a word whose characters a text reads side by side otherwise
+        # (感激地点点头 holds no 地点 dìdiǎn).
         for w, rs in text_readings.items():
-            if len(rs) == 1:
+            if len(rs) == 1 and next(iter(rs)) == self.words[w][0]:
                 self.lexicon[w] = next(iter(rs))
         used_lesson_words = set()
         self.unshown = []

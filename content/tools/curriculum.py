@@ -26,8 +26,9 @@ other readings (kTGHZ2013, most frequent first).
 Compound words. Up to three two-character words of the modern word list of
 @pinyin-pro/data that read the character with its first reading: words of the
 lesson texts read so far first, then words of later texts, then words made of
-characters taught up to the volume, then the others, each most frequent first; never a blocked word
-(tools/blocked_words.txt). Words kept from the previous tables come before new
+characters taught up to the volume, then the others, each most frequent first; a
+word outside the texts must be among the WORD_CUTOFF most frequent of its grade;
+never a blocked word (tools/blocked_words.txt). Words kept from the previous tables come before new
 ones of the same rank.
 
 Sentences. The character's previous example sentence when it still reads the
@@ -46,6 +47,7 @@ import collections
 import json
 import os
 import re
+import subprocess
 import sys
 import unicodedata
 
@@ -58,6 +60,9 @@ NODE = os.path.join(CONTENT, "node_modules")
 # New characters per volume: the pack keeps at least 2,500 in all.
 PER_VOLUME = [240, 290, 290, 270, 240, 240, 210, 200, 170, 170, 170, 130]
 MIN_NEW, MAX_NEW = 8, 16
+# Compound words outside the lesson texts come from the most frequent two-character
+# words of the word list (@pinyin-pro/data, by its frequencies): a cut-off per grade.
+WORD_CUTOFF = [6000, 9000, 12000, 16000, 20000, 25000]
 MUST_SHARE = 0.65
 PINYIN_UNIT = "汉语拼音"
 PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "d t n l", "g k h", "j q x", "z c s",
@@ -300,6 +305,14 @@ class Volume:
         return [(u, l) for u, l, _ in self.skeleton if u not in self.pinyin_unit]
 
 
+def segment_lines(lines):
+    """{line: [words]} as the pinyin library cuts them (tools/contextreadings.mjs)."""
+    lines = sorted(set(lines))
+    proc = subprocess.run(["node", os.path.join(HERE, "contextreadings.mjs")], input=json.dumps(lines),
+                          capture_output=True, text=True, cwd=CONTENT, check=True)
+    return {line: r["words"] for line, r in zip(lines, json.loads(proc.stdout))}
+
+
 def load_words():
     """The modern word list; a word of lexicon.tsv keeps the reading there (the
     readings tools/readingcheck.py checked and mended)."""
@@ -485,6 +498,16 @@ class Writer:
     def word_syllables(self, w):
         return self.lexicon.get(w) or self.words[w][0]
 
+    def word_starts(self, line):
+        """Where the two-character words of a text line start, as the pinyin
+        library cuts the line (有喜鹊 holds no word 有喜)."""
+        out, i = [], 0
+        for w in self.segments.get(line, ()):
+            if len(w) == 2:
+                out.append(i)
+            i += len(w)
+        return out
+
     def compound_words(self, c, reading, known, read_words, old_words):
         cands = []
         for w in self.index.get(c, ()):
@@ -496,12 +519,14 @@ class Writer:
             if not agrees(c, py[w.index(c)], reading):
                 continue
             f = self.words[w][1]
-            if f < 1e-10 and w not in read_words and w not in old_words:
+            rare = w not in self.text_words and self.rank.get(w, len(self.rank)) >= self.word_cutoff
+            if f < 1e-10 and w not in read_words:
                 continue
-            cands.append((w not in read_words, w not in self.text_words, not all(ch in known for ch in w),
+            cands.append((rare, w not in read_words, w not in self.text_words, not all(ch in known for ch in w),
                           w not in old_words, -f, w))
         cands.sort()
-        return [x[-1] for x in cands[:3]]
+        # A word past the cut-off only when the character has no other.
+        return [x[-1] for x in cands[:3] if not x[0] or x is cands[0]]
 
     def sentence(self, c, reading, text, known):
         old = self.old.get(c, (None, None, None))[2]
@@ -539,11 +564,13 @@ class Writer:
         taught = set()
         read_words = set()  # two-character words of the texts read so far
         text_readings = {}
+        lines = [s for v in self.volumes for key in v.lessons() for s, _ in v.texts[key].parts()]
+        self.segments = segment_lines(lines)
         for v in self.volumes:
             for key in v.lessons():
                 t = v.texts[key]
                 for s, items in t.parts():
-                    for i in range(len(s) - 1):
+                    for i in self.word_starts(s):
                         w = s[i:i + 2]
                         if w in self.words and is_han(w[0]) and is_han(w[1]):
                             text_readings.setdefault(w, set()).add(" ".join(items[i:i + 2]))
@@ -557,7 +584,11 @@ class Writer:
                 self.lexicon[w] = next(iter(rs))
         used_lesson_words = set()
         self.unshown = []
+        # Rank of every two-character word in the word list by its frequency.
+        two = sorted((w for w in self.words if len(w) == 2), key=lambda w: -self.words[w][1])
+        self.rank = {w: i for i, w in enumerate(two)}
         for v in self.volumes:
+            self.word_cutoff = WORD_CUTOFF[(v.number - 1) // 2]
             vol_taught = set(taught)
             for key in v.lessons():
                 vol_taught.update(self.chosen[(v.number,) + key])
@@ -572,9 +603,8 @@ class Writer:
                 lesson_rows.append((u, l, "%d\u3000%s" % (number, t.title)))
                 new = self.chosen[(v.number, u, l)]
                 for s, items in t.parts():
-                    for i in range(len(s) - 1):
-                        if is_han(s[i]) and is_han(s[i + 1]):
-                            read_words.add(s[i:i + 2])
+                    for i in self.word_starts(s):
+                        read_words.add(s[i:i + 2])
                 known = vol_taught | set(t.chars())
                 ranked = sorted(new, key=self.uni.rank_of)
                 must = set(ranked[:round(len(new) * MUST_SHARE)])
@@ -626,7 +656,7 @@ class Writer:
     def lesson_words(self, t, new, taught, used):
         cands = {}
         for s, items in t.parts():
-            for i in range(len(s) - 1):
+            for i in self.word_starts(s):
                 w = s[i:i + 2]
                 if w in used or w in self.blocked or w not in self.words or not all(ch in taught for ch in w):
                     continue

@@ -66,12 +66,13 @@ MIN_NEW, MAX_NEW = 8, 16
 WORD_CUTOFF = [6000, 9000, 12000, 16000, 20000, 25000]
 MUST_SHARE = 0.65
 PINYIN_UNIT = "汉语拼音"
-# The pinyin lessons: letters, then the whole syllables they bring, the four tones
-# and syllables spelt out (items of pinyin.tsv; at most eight a lesson, as many as
-# the lesson page shows).
-PINYIN_LESSONS = ["a o e", "i u ü y w yi wu yu", "b p m f mā má mǎ mà", "d t n l b-a d-a t-u", "g k h",
-                  "j q x", "z c s zi ci si", "zh ch sh r zhi chi shi ri", "ai ei ui", "ao ou iu",
-                  "ie üe er ye yue", "an en in un ün yuan yin yun", "ang eng ing ong ying"]
+# The pinyin lessons: letters, the four tones, syllables spelt out and the whole
+# syllables, each after the letters it uses (items of pinyin.tsv; at most eight a
+# lesson and a title short enough for the page's title line).
+PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "mā má mǎ mà", "d t n l", "b-a d-a t-u", "g k h",
+                  "j q x", "z c s", "zh ch sh r", "zhi chi shi ri", "zi ci si yi wu yu", "ai ei ui",
+                  "ao ou iu", "ie üe er", "an en in un ün", "ye yue yuan", "ang eng ing ong",
+                  "yin yun ying"]
 # Readings that words give a character and Unihan leaves out (轰隆 hōng lōng, 骨碌
 # gū lū, 嘀嗒 dī dā, 沉甸甸 chén diān diān, 黄澄澄 huáng dēng dēng, 疙疙瘩瘩, 马马虎虎 mǎ ma hū hū): accepted in
 # texts, and standing for the character's own reading.

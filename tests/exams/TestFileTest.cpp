@@ -109,7 +109,7 @@ TEST(AnswerKeyLines, OneLinePerKind)
         if (q.kind != 12)
             key << keyLine(q, isNumbered(q.kind) ? ++n : 0);
     EXPECT_EQ(key, QStringList({u("一、基础知识"), u("第1题：12，7"), u("第2题：B"), u("第3题：AC"),
-                                u("第4题：B"), u("第5题：AC"), u("第6题：142356"), u("第7题：再在"),
+                                u("第4题：B"), u("第5题：AC"), u("第6题：142356"), u("第7题：在，再"),
                                 u("第8题：大山"), u("第9题：少，短"), u("第10题：×，√"),
                                 u("第11题：黄，松果"), u("第12题：小鸟"), u("第13题：果子很甜"),
                                 u("第14题：略")}));

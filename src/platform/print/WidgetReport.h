@@ -40,6 +40,10 @@ struct Report
     std::function<std::vector<Span>()> blocks;
     // The colour the pages are filled with under the source; none when invalid.
     QColor pageColor;
+    // Whether the source's own background (its window colour) is printed.
+    bool sourceBackground{true};
+    // Colours printed as shades of grey.
+    bool greyShading{false};
 };
 
 // A4 landscape, 12.7 mm on every side.

@@ -34,6 +34,9 @@ platform::print::Report paperPrintReport(QWidget *paper, PaperBuilder *paperBuil
     r.pageColor = Qt::white;
     r.sourceBackground = false; // the paper colour is the screen's, not the sheet's
     r.greyShading = true;
+    // Printed at the size of a printed paper's text (about 12 points), not blown up
+    // to the page's width: a grade-1 paper takes four pages, not seven.
+    r.minimumWidth = 1500;
     const QPointer<PaperBuilder> builder = paperBuilder;
     const QPointer<QWidget> content = paper;
     // A page break prefers the gaps between questions; a section heading stays

@@ -35,7 +35,8 @@ ReportPages reportPages(const Report &report, const QSizeF &paintArea)
     if (!report.source)
         return pages;
     const QWidget &source = *report.source;
-    pages.scale = widthScale(source.width(), paintArea.width());
+    pages.scale = widthScale(std::max(source.width(), report.minimumWidth), paintArea.width());
+    pages.left = std::max(0.0, (paintArea.width() - source.width() * pages.scale) / 2);
     pages.pageHeight = pageHeightInSource(paintArea.height(), pages.scale);
     const std::vector<Span> blocks = report.blocks ? report.blocks() : std::vector<Span>{};
     pages.starts =
@@ -77,6 +78,7 @@ void paintPage(QPainter &painter, QWidget &source, const ReportPages &pages, int
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(pages.left, 0);
     painter.scale(pages.scale, pages.scale);
     painter.setClipRect(QRect(QPoint(0, 0), region.size()));
     painter.drawPicture(0, 0, cut);

@@ -23,8 +23,7 @@ int PaperBuilder::buildBlanks(const TestQuestion &q, BuiltQuestion &b, int y)
     b.stem = stem;
     placeStem(q, b, h);
 
-    const BlankScan scan =
-        underline ? scanUnderlineBlanks(text, answers) : scanBracketBlanks(text);
+    const BlankScan scan = underline ? scanUnderlineBlanks(text, answers) : scanBracketBlanks(text);
     b.cells = placeBlanks(q.kind, scan, rowCells(text));
     const int c = stem->cell();
     const bool open = q.kind == 15 || q.kind == 16;

@@ -121,7 +121,8 @@ PaperBuilder::Header PaperBuilder::header(const TestQuestion &q, BuiltQuestion &
     if (lesson())
         text = QStringLiteral(" %1、").arg(b.control) + q.bt;
     else if (numbered)
-        text = QStringLiteral("第%1题").arg(b.number) + (titled ? QStringLiteral("　") + q.bt : QString());
+        text = QStringLiteral("第%1题").arg(b.number) +
+               (titled ? QStringLiteral("　") + q.bt : QString());
     auto *title = new PaperClickLabel(shown ? text : QString(), m_ctx.paper);
     title->setObjectName(QStringLiteral("lbl_title%1").arg(b.control));
     title->setFont(titleFont);

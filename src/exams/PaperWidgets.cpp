@@ -159,7 +159,8 @@ void StemLabel::paintEvent(QPaintEvent *event)
                            line.mid(run.from, run.to - run.from));
             } else {
                 p.setFont(font());
-                p.drawText(QRect(left, y, m_cell, m_cell), Qt::AlignCenter, QString(line.at(run.from)));
+                p.drawText(QRect(left, y, m_cell, m_cell), Qt::AlignCenter,
+                           QString(line.at(run.from)));
             }
         }
     }

@@ -57,7 +57,8 @@ MarkRoom markRoom(const PaperBuilder &builder, int visibleWidth)
     const QList<BuiltQuestion> &qs = builder.questions;
     for (qsizetype i = 0; i < qs.size(); ++i) {
         const int top = qs[i].title ? qs[i].title->y() : 0;
-        const int bottom = i + 1 < qs.size() && qs[i + 1].title ? qs[i + 1].title->y() : paper->height();
+        const int bottom =
+            i + 1 < qs.size() && qs[i + 1].title ? qs[i + 1].title->y() : paper->height();
         room.questions.insert(qs[i].control, {top, std::max(top, bottom)});
     }
     return room;

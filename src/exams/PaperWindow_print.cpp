@@ -63,12 +63,14 @@ platform::print::Report paperPrintReport(QWidget *paper, PaperBuilder *paperBuil
 void PaperWindow::printPaper()
 {
     sbox->verticalScrollBar()->setValue(0);
-    m_main.services().dialogs.printPreview(paperPrintReport(paper, m_builder.get()), paperCaptions());
+    m_main.services().dialogs.printPreview(paperPrintReport(paper, m_builder.get()),
+                                           paperCaptions());
 }
 
 bool PaperWindow::writePdf(const QString &path)
 {
-    return platform::print::writePdf(paperPrintReport(paper, m_builder.get()), path, paperCaptions());
+    return platform::print::writePdf(paperPrintReport(paper, m_builder.get()), path,
+                                     paperCaptions());
 }
 
 void PaperWindow::btnbgClick()

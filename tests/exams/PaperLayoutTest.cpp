@@ -62,8 +62,8 @@ QRect drawn(const QWidget *w)
 QList<QRect> textsAndPictures(const BuiltQuestion &b)
 {
     QList<QRect> rects;
-    for (const QWidget *w : {static_cast<const QWidget *>(b.title), b.stem,
-                             static_cast<const QWidget *>(b.picture)})
+    for (const QWidget *w :
+         {static_cast<const QWidget *>(b.title), b.stem, static_cast<const QWidget *>(b.picture)})
         if (w && !w->isHidden() && w->height() > 0)
             rects << drawn(w);
     for (const QAbstractButton *o : b.options)
@@ -131,10 +131,9 @@ TEST(PaperLayout, QuestionsCarryTheNumbersOfTheKeyAndAStrikeOutKeyNamesTheRightW
 TEST(PaperLayout, FieldsAreAsWideAsTheirMarkersAndBracketsWideEnoughForTheirAnswers)
 {
     QList<CharacterRecord> records = everyKindPaper();
-    records << question("wide", 1,
-                        {{"bt", s("填一填")},
-                         {"item1", s("春天来了，（　　）开了。")},
-                         {"item2", s("桃花儿")}});
+    records << question(
+        "wide", 1,
+        {{"bt", s("填一填")}, {"item1", s("春天来了，（　　）开了。")}, {"item2", s("桃花儿")}});
     Built p(records);
     int fields = 0;
     for (const BuiltQuestion &b : p.builder->questions) {
@@ -190,9 +189,9 @@ TEST(PaperLayout, TextsKeepClearOfTheirPictures)
             if (r == b.picture->geometry())
                 continue;
             EXPECT_FALSE(r.intersects(b.picture->geometry()))
-                << "question of kind " << b.kind << " (" << b.control << "): text at "
-                << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
-                << " under its picture at " << b.picture->x() << "," << b.picture->y();
+                << "question of kind " << b.kind << " (" << b.control << "): text at " << r.x()
+                << "," << r.y() << " " << r.width() << "x" << r.height() << " under its picture at "
+                << b.picture->x() << "," << b.picture->y();
         }
         EXPECT_LE(b.stem->x() + b.stem->width(), 1000) << b.control;
     }
@@ -322,8 +321,8 @@ TEST_F(ExamsFixture, EveryMarkHasAPlaceOfItsOwn)
             for (const BuiltQuestion &b : builder.questions)
                 for (const QRect &r : textsAndPictures(b))
                     EXPECT_FALSE(mark.intersects(r))
-                        << what << " covers something of question " << b.control << " at "
-                        << r.x() << "," << r.y();
+                        << what << " covers something of question " << b.control << " at " << r.x()
+                        << "," << r.y();
             for (const QLabel *other : marks)
                 if (other != marks[m])
                     EXPECT_FALSE(mark.intersects(other->geometry())) << what;

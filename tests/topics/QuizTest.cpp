@@ -188,9 +188,8 @@ TEST_F(Quiz, TheWheelScrollsAsTheToolkitsOwnScrollAreasDo)
     plain.resize(400, 300);
     const auto moved = [](QWidget *target, QScrollBar *bar, int delta, bool inverted) {
         bar->setValue(1000);
-        QWheelEvent e(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(),
-                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      inverted);
+        QWheelEvent e(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, inverted);
         QApplication::sendEvent(target, &e);
         return bar->value() - 1000;
     };

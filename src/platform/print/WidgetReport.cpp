@@ -71,8 +71,9 @@ void paintPage(QPainter &painter, QWidget &source, const ReportPages &pages, int
         recorder.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                 QPainter::SmoothPixmapTransform);
         source.render(&recorder, QPoint(0, 0), QRegion(region),
-                      report.sourceBackground ? QWidget::DrawWindowBackground | QWidget::DrawChildren
-                                              : QWidget::RenderFlags(QWidget::DrawChildren));
+                      report.sourceBackground
+                          ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                          : QWidget::RenderFlags(QWidget::DrawChildren));
         recorder.end();
         source.setAutoFillBackground(filled);
     }

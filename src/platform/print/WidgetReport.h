@@ -57,7 +57,7 @@ QPageLayout reportPageLayout();
 struct ReportPages
 {
     double scale{1};
-    double left{0}; // where the source starts across the page, in device pixels
+    double left{0};    // where the source starts across the page, in device pixels
     int pageHeight{0}; // in source pixels
     std::vector<int> starts;
 };

@@ -146,9 +146,12 @@ QPoint freePlace(const QRect &wanted, const QRect &area, const QList<QRect> &tak
     constexpr int step = 4;
     qint64 bestCost = -1;
     QPoint best = wanted.topLeft();
-    for (int y = area.top(); y + size.height() - 1 <= area.bottom(); y += step) {
+    // A grid through the wanted place, so that a free wanted place is kept.
+    const auto first = [](int from, int at) { return from + ((at - from) % step + step) % step; };
+    for (int y = first(area.top(), wanted.y()); y + size.height() - 1 <= area.bottom(); y += step) {
         const qint64 dy = y - wanted.y();
-        for (int x = area.left(); x + size.width() - 1 <= area.right(); x += step) {
+        for (int x = first(area.left(), wanted.x()); x + size.width() - 1 <= area.right();
+             x += step) {
             const qint64 dx = x - wanted.x();
             const qint64 cost = dx * dx + dy * dy;
             if (bestCost >= 0 && cost >= bestCost)

@@ -278,8 +278,9 @@ bool PaperWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Wheel) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && isVisible() && (w == this || isAncestorOf(w))) {
-            // The answer key scrolls itself; everything else scrolls the paper.
-            if (pnlkey->isAncestorOf(w))
+            // The answer key scrolls itself; the paper's bar takes the wheel it is
+            // handed here; everything else scrolls the paper.
+            if (pnlkey->isAncestorOf(w) || w == sbox->verticalScrollBar())
                 return Panel::eventFilter(watched, event);
             scrollByWheel(*sbox, *static_cast<QWheelEvent *>(event));
             return true;

@@ -150,7 +150,7 @@ TEST(Marking, FreePlace)
     const QRect area(0, 0, 200, 100);
     EXPECT_EQ(freePlace(QRect(10, 10, 20, 20), area, {}), QPoint(10, 10));
     // Taken where wanted: the nearest free place.
-    EXPECT_EQ(freePlace(QRect(10, 10, 20, 20), area, {QRect(0, 0, 40, 100)}), QPoint(40, 8));
+    EXPECT_EQ(freePlace(QRect(10, 10, 20, 20), area, {QRect(0, 0, 40, 100)}), QPoint(42, 10));
     // Nowhere free: kept inside the area.
     EXPECT_EQ(freePlace(QRect(190, -30, 20, 20), area, {area}), QPoint(180, 0));
 }

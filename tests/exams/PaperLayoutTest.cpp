@@ -5,6 +5,7 @@
 #include "ExamsFixture.h"
 
 #include "exams/PaperActions.h"
+#include "exams/U_shijuan.h"
 #include "support/PaperFixture.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 
@@ -63,7 +65,8 @@ QList<QRect> textsAndPictures(const BuiltQuestion &b)
 {
     QList<QRect> rects;
     for (const QWidget *w :
-         {static_cast<const QWidget *>(b.title), b.stem, static_cast<const QWidget *>(b.picture)})
+         {static_cast<const QWidget *>(b.title), static_cast<const QWidget *>(b.stem),
+          static_cast<const QWidget *>(b.picture)})
         if (w && !w->isHidden() && w->height() > 0)
             rects << drawn(w);
     for (const QAbstractButton *o : b.options)
@@ -270,9 +273,11 @@ TEST_F(ExamsFixture, EveryMarkHasAPlaceOfItsOwn)
     Tfrm_shijuan *test = openPaper();
     ASSERT_TRUE(test);
     // Right answers but for the single choice and the true/false question: ticks and crosses.
-    for (const QString &line : everyKindAnswers())
-        if (!line.startsWith(QStringLiteral("2 ")) && !line.startsWith(QStringLiteral("10 ")))
+    for (const QString &line : everyKindAnswers()) {
+        if (!line.startsWith(QStringLiteral("2 ")) && !line.startsWith(QStringLiteral("10 "))) {
             EXPECT_EQ(applyAction(*test->paperBuilder(), line), QString()) << line.toStdString();
+        }
+    }
     click(test->btnkey);
     const PaperBuilder &builder = *test->paperBuilder();
     const MarkResult &result = test->result();
@@ -305,11 +310,14 @@ TEST_F(ExamsFixture, EveryMarkHasAPlaceOfItsOwn)
             break;
         case ItemType::StrikeWord: {
             ++strike;
-            for (const BuiltQuestion &b : builder.questions)
-                for (const PaperClickLabel *word : b.words)
-                    if (word)
+            for (const BuiltQuestion &b : builder.questions) {
+                for (const PaperClickLabel *word : b.words) {
+                    if (word) {
                         EXPECT_FALSE(mark.intersects(word->geometry()))
                             << what << " covers " << word->text().toStdString();
+                    }
+                }
+            }
             break;
         }
         default: {
@@ -323,9 +331,11 @@ TEST_F(ExamsFixture, EveryMarkHasAPlaceOfItsOwn)
                     EXPECT_FALSE(mark.intersects(r))
                         << what << " covers something of question " << b.control << " at " << r.x()
                         << "," << r.y();
-            for (const QLabel *other : marks)
-                if (other != marks[m])
+            for (const QLabel *other : marks) {
+                if (other != marks[m]) {
                     EXPECT_FALSE(mark.intersects(other->geometry())) << what;
+                }
+            }
         }
         }
     }

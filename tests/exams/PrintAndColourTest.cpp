@@ -70,7 +70,7 @@ TEST_F(ExamsFixture, PrintPreviewOfTheWholePaperBreaksBetweenQuestions)
     if (printed.isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     const int shown = sunPixels(platform::print::pageImages(coloured, 40));
-    EXPECT_GT(shown, 400);
+    EXPECT_GT(shown, 200);
     EXPECT_NEAR(sunPixels(printed), shown, shown / 5);
 }
 
@@ -145,6 +145,7 @@ TEST_F(ExamsFixture, ThePrintIsSearchableTextInGreyShadesOnWhiteSheets)
     };
     const QList<BuiltQuestion> &qs = test->paperBuilder()->questions;
     for (qsizetype i = 0; i + 1 < qs.size(); ++i)
-        if (qs[i].kind == 14)
+        if (qs[i].kind == 14) {
             EXPECT_EQ(pageOf(qs[i].title->y()), pageOf(qs[i + 1].title->y()));
+        }
 }

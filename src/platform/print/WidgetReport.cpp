@@ -81,6 +81,11 @@ void paintPage(QPainter &painter, QWidget &source, const ReportPages &pages, int
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(pages.left, 0);
     painter.scale(pages.scale, pages.scale);
+    // A picture plays itself scaled from its resolution to the device's: undone here.
+    if (const QPaintDevice *device = painter.device()) {
+        const double fix = double(cut.logicalDpiX()) / device->logicalDpiX();
+        painter.scale(fix, fix);
+    }
     painter.setClipRect(QRect(QPoint(0, 0), region.size()));
     painter.drawPicture(0, 0, cut);
     painter.restore();

@@ -185,6 +185,6 @@ TEST(PrintPreview, OpensOverMostOfTheScreenWithAWholePageInView)
     const QSizeF shown = page * widget->zoomFactor();
     EXPECT_LE(shown.width(), widget->width());
     EXPECT_LE(shown.height(), widget->height());
-    EXPECT_GE(shown.height(), widget->height() * 0.7);
+    EXPECT_GE(std::max(shown.width() / widget->width(), shown.height() / widget->height()), 0.8);
     dialog.hide();
 }

@@ -60,9 +60,10 @@ TEST(PackPaperPrint, AGradeOnePaperPrintsOnFourLandscapePagesAtMostAsSearchableT
         };
         const QList<BuiltQuestion> &qs = p.builder->questions;
         for (qsizetype i = 0; i + 1 < qs.size(); ++i)
-            if (qs[i].kind == 14)
+            if (qs[i].kind == 14) {
                 EXPECT_EQ(pageOf(qs[i].title->y()), pageOf(qs[i + 1].title->y()))
                     << where << ": " << qs[i].title->text().toStdString();
+            }
 
         const QString pdf = dir.filePath(QStringLiteral("paper.pdf"));
         ASSERT_TRUE(platform::print::writePdf(report, pdf));

@@ -34,9 +34,10 @@ platform::print::Report paperPrintReport(QWidget *paper, PaperBuilder *paperBuil
     r.pageColor = Qt::white;
     r.sourceBackground = false; // the paper colour is the screen's, not the sheet's
     r.greyShading = true;
-    // Printed at the size of a printed paper's text (about 12 points), not blown up
-    // to the page's width: a grade-1 paper takes four pages, not seven.
-    r.minimumWidth = 1500;
+    // Not blown up to the page's width: a page shows 2050 pixels of the paper
+    // across (the stems at about 9.5 points), so that a grade-1 paper takes four
+    // landscape pages, not seven.
+    r.minimumWidth = 2050;
     const QPointer<PaperBuilder> builder = paperBuilder;
     const QPointer<QWidget> content = paper;
     // A page break prefers the gaps between questions; a section heading stays

@@ -66,10 +66,10 @@ TEST_F(ExamsFixture, PrintPreviewOfTheWholePaperBreaksBetweenQuestions)
     platform::print::Report coloured = preview.report;
     coloured.greyShading = false;
     ASSERT_TRUE(platform::print::writePdf(coloured, pdf));
-    const QList<QImage> printed = renderPdfPages(pdf, 40);
+    const QList<QImage> printed = renderPdfPages(pdf, 60);
     if (printed.isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    const int shown = sunPixels(platform::print::pageImages(coloured, 40));
+    const int shown = sunPixels(platform::print::pageImages(coloured, 60));
     EXPECT_GT(shown, 200);
     EXPECT_NEAR(sunPixels(printed), shown, shown / 5);
 }

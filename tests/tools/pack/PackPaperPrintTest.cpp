@@ -80,8 +80,8 @@ TEST(PackPaperPrint, AGradeOnePaperPrintsOnFourLandscapePagesAtMostAsSearchableT
                      text.contains(label->text().section(QStringLiteral("　"), 1));
         }
         EXPECT_EQ(found, stems) << where;
-        std::cout << where << ": " << cut.starts.size() << " pages, "
-                  << QFileInfo(pdf).size() / 1024 << " KB, " << found << " of " << stems
-                  << " numbered questions found by pdftotext\n";
+        std::cout << where << ": " << p.paper->height() << " pixels high, " << cut.starts.size()
+                  << " pages, " << QFileInfo(pdf).size() / 1024 << " KB, " << found << " of "
+                  << stems << " numbered questions found by pdftotext\n";
     }
 }

@@ -29,8 +29,9 @@ lesson text or by a common word (COMMON_WORD).
 Compound words. Up to three two-character words of the modern word list of
 @pinyin-pro/data that read the character with its first reading: words of the
 lesson texts read so far first, then words of later texts, then words made of
-characters taught up to the volume, then the others, each most frequent first; never a blocked word
-(tools/blocked_words.txt). Words kept from the previous tables come before new
+characters taught up to the volume, then the others, each most frequent first; a
+word outside the texts must be among the WORD_CUTOFF most frequent of its grade;
+never a blocked word (tools/blocked_words.txt). Words kept from the previous tables come before new
 ones of the same rank.
 
 Sentences. The character's previous example sentence when it still reads the
@@ -49,6 +50,7 @@ import collections
 import json
 import os
 import re
+import subprocess
 import sys
 import unicodedata
 
@@ -61,6 +63,9 @@ NODE = os.path.join(CONTENT, "node_modules")
 # New characters per volume: the pack keeps at least 2,500 in all.
 PER_VOLUME = [240, 290, 290, 270, 240, 240, 210, 200, 170, 170, 170, 130]
 MIN_NEW, MAX_NEW = 8, 16
+# Compound words outside the lesson texts come from the most frequent two-character
+# words of the word list (@pinyin-pro/data, by its frequencies): a cut-off per grade.
+WORD_CUTOFF = [6000, 9000, 12000, 16000, 20000, 25000]
 MUST_SHARE = 0.65
 # The first literacy unit of volume 1 (the first unit after the pinyin unit): a
 # child starting to read takes at most 10 new characters a lesson, 6 of them to master.
@@ -316,8 +321,21 @@ class Volume:
         return [(u, l) for u, l, _ in self.skeleton if u not in self.pinyin_unit]
 
 
+def segment_lines(lines):
+    """{line: [words]} as the pinyin library cuts them (tools/contextreadings.mjs)."""
+    lines = sorted(set(lines))
+    proc = subprocess.run(["node", os.path.join(HERE, "contextreadings.mjs")], input=json.dumps(lines),
+                          capture_output=True, text=True, cwd=CONTENT, check=True)
+    return {line: r["words"] for line, r in zip(lines, json.loads(proc.stdout))}
+
+
 def load_words():
+    """The modern word list; a word of lexicon.tsv keeps the reading there (the
+    readings tools/readingcheck.py checked and mended)."""
     words = json.load(open(os.path.join(NODE, "@pinyin-pro/data/json/modern.json"), encoding="utf-8"))
+    for _, (w, py) in table(os.path.join(CONTENT, "lexicon.tsv")):
+        if w in words and len(py.split(" ")) == len(w):
+            words[w] = [py, words[w][1]]
     index = collections.defaultdict(list)
     for w, (py, f) in words.items():
         if len(w) == 2 and len(py.split(" ")) == 2:
@@ -515,6 +533,16 @@ class Writer:
     def word_syllables(self, w):
         return self.lexicon.get(w) or self.words[w][0]
 
+    def word_starts(self, line):
+        """Where the two-character words of a text line start, as the pinyin
+        library cuts the line (有喜鹊 holds no word 有喜)."""
+        out, i = [], 0
+        for w in self.segments.get(line, ()):
+            if len(w) == 2:
+                out.append(i)
+            i += len(w)
+        return out
+
     def compound_words(self, c, reading, known, read_words, old_words):
         cands = []
         for w in self.index.get(c, ()):
@@ -526,12 +554,14 @@ class Writer:
             if not agrees(c, py[w.index(c)], reading):
                 continue
             f = self.words[w][1]
-            if f < 1e-10 and w not in read_words and w not in old_words:
+            rare = w not in self.text_words and self.rank.get(w, len(self.rank)) >= self.word_cutoff
+            if f < 1e-10 and w not in read_words:
                 continue
-            cands.append((w not in read_words, w not in self.text_words, not all(ch in known for ch in w),
+            cands.append((rare, w not in read_words, w not in self.text_words, not all(ch in known for ch in w),
                           w not in old_words, -f, w))
         cands.sort()
-        return [x[-1] for x in cands[:3]]
+        # A word past the cut-off only when the character has no other.
+        return [x[-1] for x in cands[:3] if not x[0] or x is cands[0]]
 
     def sentence(self, c, reading, text, known):
         old = self.old.get(c, (None, None, None))[2]
@@ -569,23 +599,31 @@ class Writer:
         taught = set()
         read_words = set()  # two-character words of the texts read so far
         text_readings = {}
+        lines = [s for v in self.volumes for key in v.lessons() for s, _ in v.texts[key].parts()]
+        self.segments = segment_lines(lines)
         for v in self.volumes:
             for key in v.lessons():
                 t = v.texts[key]
                 for s, items in t.parts():
-                    for i in range(len(s) - 1):
+                    for i in self.word_starts(s):
                         w = s[i:i + 2]
                         if w in self.words and is_han(w[0]) and is_han(w[1]):
                             text_readings.setdefault(w, set()).add(" ".join(items[i:i + 2]))
         # Words of any lesson text: a child meets them in the course.
         self.text_words = set(text_readings)
-        # A word the texts read two ways keeps the word list's reading.
+        # A word the texts read two ways keeps the word list's reading, and so
+        # does a word whose characters a text reads side by side otherwise
+        # (感激地点点头 holds no 地点 dìdiǎn).
         for w, rs in text_readings.items():
-            if len(rs) == 1:
+            if len(rs) == 1 and next(iter(rs)) == self.words[w][0]:
                 self.lexicon[w] = next(iter(rs))
         used_lesson_words = set()
         self.unshown = []
+        # Rank of every two-character word in the word list by its frequency.
+        two = sorted((w for w in self.words if len(w) == 2), key=lambda w: -self.words[w][1])
+        self.rank = {w: i for i, w in enumerate(two)}
         for v in self.volumes:
+            self.word_cutoff = WORD_CUTOFF[(v.number - 1) // 2]
             vol_taught = set(taught)
             for key in v.lessons():
                 vol_taught.update(self.chosen[(v.number,) + key])
@@ -600,9 +638,8 @@ class Writer:
                 lesson_rows.append((u, l, "%d\u3000%s" % (number, t.title)))
                 new = self.chosen[(v.number, u, l)]
                 for s, items in t.parts():
-                    for i in range(len(s) - 1):
-                        if is_han(s[i]) and is_han(s[i + 1]):
-                            read_words.add(s[i:i + 2])
+                    for i in self.word_starts(s):
+                        read_words.add(s[i:i + 2])
                 known = vol_taught | set(t.chars())
                 # the everyday core of volume 1 is mastered first
                 ranked = sorted(new, key=lambda c: (v.number == 1 and c not in CORE, self.uni.rank_of(c)))
@@ -658,7 +695,7 @@ class Writer:
     def lesson_words(self, t, new, taught, used):
         cands = {}
         for s, items in t.parts():
-            for i in range(len(s) - 1):
+            for i in self.word_starts(s):
                 w = s[i:i + 2]
                 if w in used or w in self.blocked or w not in self.words or not all(ch in taught for ch in w):
                     continue

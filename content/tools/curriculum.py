@@ -80,9 +80,12 @@ CORE = set("一二三四五六七八九十日月水火山石田土禾竹米口�
 # the word list: 种 chóng of 种姓, 上 shǎng of 上声 and 们 mén stay unshown).
 COMMON_WORD = 1e-9
 PINYIN_UNIT = "汉语拼音"
-PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "d t n l", "g k h", "j q x", "z c s",
-                  "zh ch sh r", "ai ei ui", "ao ou iu", "ie üe er", "an en in un ün",
-                  "ang eng ing ong"]
+# The pinyin lessons: letters, then the whole syllables they bring, the four tones
+# and syllables spelt out (items of pinyin.tsv; at most eight a lesson, as many as
+# the lesson page shows).
+PINYIN_LESSONS = ["a o e", "i u ü y w yi wu yu", "b p m f mā má mǎ mà", "d t n l b-a d-a t-u", "g k h",
+                  "j q x", "z c s zi ci si", "zh ch sh r zhi chi shi ri", "ai ei ui", "ao ou iu",
+                  "ie üe er ye yue", "an en in un ün yuan yin yun", "ang eng ing ong ying"]
 # Readings that words give a character and Unihan leaves out (轰隆 hōng lōng, 骨碌
 # gū lū, 嘀嗒 dī dā, 沉甸甸 chén diān diān, 黄澄澄 huáng dēng dēng, 疙疙瘩瘩, 马马虎虎 mǎ ma hū hū): accepted in
 # texts, and standing for the character's own reading.
@@ -522,6 +525,14 @@ class Writer:
     def fit(self, text):
         return not any(b in text for b in self.unfit)
 
+    def whole(self, s):
+        """A whole sentence of the grade's length that names its subject: it ends
+        in 。！？ (a closing quote may follow), does not begin with a bare 它 or 他
+        taken from the middle of a text, and has at most SENTENCE_LIMIT characters."""
+        end = s.rstrip("”’")
+        return (end[-1:] in ("。", "！", "？") and s[0] not in "它他她" and
+                len(s) <= self.sentence_limit and not s.startswith(("”", "’")))
+
     def lesson_reading(self, c, text):
         got = collections.Counter()
         for ch, s in text.readings():
@@ -567,7 +578,7 @@ class Writer:
         old = self.old.get(c, (None, None, None))[2]
         if old and old[0] and len(old[1]) == len(old[0]):
             old = balanced(*old)
-        if old and old[0] and self.fit(old[0]):
+        if old and old[0] and self.fit(old[0]) and self.whole(old[0]):
             s, items = old
             ok = len(items) == len(s) and any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items))
             if ok and all(ch in known for ch in s if is_han(ch)):
@@ -579,10 +590,10 @@ class Writer:
                 continue
             n = sum(1 for ch in s if is_han(ch))
             reads = any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items))
-            score = (not reads, n < 5, n > 30, n)
+            score = (not reads, not self.whole(s), n < 5, n > 30, n)
             if best is None or score < best[0]:
                 best = (score, s, items)
-        if best and best[0][2] and old and old[0] and self.fit(old[0]) and len(old[1]) == len(old[0]) and any(
+        if best and (best[0][1] or best[0][3]) and old and old[0] and self.fit(old[0]) and self.whole(old[0]) and len(old[1]) == len(old[0]) and any(
                 ch == c and agrees(c, it, reading) for ch, it in zip(*old)):
             self.stats["sentences kept, shorter than the text's"] += 1
             return old  # the text's sentence is too long for an example
@@ -624,6 +635,7 @@ class Writer:
         self.rank = {w: i for i, w in enumerate(two)}
         for v in self.volumes:
             self.word_cutoff = WORD_CUTOFF[(v.number - 1) // 2]
+            self.sentence_limit = 25 if v.number <= 4 else 40
             vol_taught = set(taught)
             for key in v.lessons():
                 vol_taught.update(self.chosen[(v.number,) + key])

@@ -46,7 +46,8 @@ def copy_tables(to):
 def plant(to, phrase, reading):
     """Writes the reading over the phrase's first place in a text; returns the place."""
     for path in sorted(glob.glob(os.path.join(to, "volumes", "*", "texts.tsv"))):
-        lines = open(path, encoding="utf-8").readlines()
+        with open(path, encoding="utf-8") as f:
+            lines = f.readlines()
         for n, line in enumerate(lines):
             cols = line.rstrip("\n").split("\t")
             if line.startswith("#") or len(cols) < 5 or phrase not in cols[3]:
@@ -55,7 +56,8 @@ def plant(to, phrase, reading):
             items[i:i + len(phrase)] = reading.split(" ")
             cols[4] = " ".join(items)
             lines[n] = "\t".join(cols) + "\n"
-            open(path, "w", encoding="utf-8").writelines(lines)
+            with open(path, "w", encoding="utf-8") as f:
+                f.writelines(lines)
             return "%s:%d:" % (os.path.relpath(path, to), n + 1)
     raise AssertionError("no text holds " + phrase)
 
@@ -92,7 +94,8 @@ class ReadingCheckTest(unittest.TestCase):
             code, out = run(to)
             self.assertEqual(code, 0, out[-2000:])
             path, number = where.split(":")[:2]
-            line = open(os.path.join(to, path), encoding="utf-8").readlines()[int(number) - 1].split("\t")
+            with open(os.path.join(to, path), encoding="utf-8") as f:
+                line = f.readlines()[int(number) - 1].split("\t")
             i = line[3].index("切开")
             self.assertEqual(line[4].split(" ")[i:i + 2], ["qiē", "kāi"])
             # A reading none of the sources gives passes once it is listed with its reason.

@@ -23,8 +23,8 @@ Readings. A character's first reading is the one its text reads it with: a
 neutral tone ("zi" in 桌子) gives the full reading it weakens (zǐ) unless the
 neutral one is a reading of its own (de, le, men); tone sandhi (yí, bú) gives the
 character's reading (yī, bù). The second and third readings are the character's
-other readings (kTGHZ2013, most frequent first) that a child meets: read so by a
-lesson text or by a common word (COMMON_WORD).
+other readings (kTGHZ2013, most frequent first) that a word of the texts or one of
+the grade's frequent words reads (们 has no mén for a child).
 
 Compound words. Up to three two-character words of the modern word list of
 @pinyin-pro/data that read the character with its first reading: words of the
@@ -75,10 +75,6 @@ FIRST_MAX_NEW, FIRST_MAX_MUST = 10, 6
 # sky and weather. In volume 1 a text's core characters are taught first.
 CORE = set("一二三四五六七八九十日月水火山石田土禾竹米口耳目手足爸妈爷奶哥姐弟妹"
            "猫狗鸡鸭牛羊马鱼鸟红黄蓝绿白黑天云雨风")
-# A second or third reading is shown only when a child meets it: a lesson text reads
-# the character so, or a word at least this frequent does (about the top tenth of
-# the word list: 种 chóng of 种姓, 上 shǎng of 上声 and 们 mén stay unshown).
-COMMON_WORD = 1e-9
 PINYIN_UNIT = "汉语拼音"
 # The pinyin lessons: letters, then the whole syllables they bring, the four tones
 # and syllables spelt out (items of pinyin.tsv; at most eight a lesson, as many as
@@ -507,20 +503,6 @@ class Writer:
                 s = v.old_sentences.get(c)
                 self.old[c] = ([x for x in r[4:7] if x], [x for x in r[7:10] if x], s)
         self.stats = collections.Counter()
-        self.text_read = set()  # (char, reading) as the lesson texts read them
-        for v in volumes:
-            for t in v.texts.values():
-                for c, s in t.readings():
-                    self.text_read.add((c, uni.lesson_reading(c, s)))
-        self.word_read = set()  # (char, reading) of common words
-        for w, (py, f) in self.words.items():
-            py = py.split(" ")
-            if f >= COMMON_WORD and len(py) == len(w) and w not in self.blocked:
-                self.word_read.update(zip(w, py))
-
-    def met(self, c, reading):
-        """Does a child meet this reading of c: in a lesson text or a common word?"""
-        return (c, reading) in self.text_read or (c, reading) in self.word_read
 
     def fit(self, text):
         return not any(b in text for b in self.unfit)
@@ -543,6 +525,18 @@ class Writer:
 
     def word_syllables(self, w):
         return self.lexicon.get(w) or self.words[w][0]
+
+    def met(self, c, reading):
+        """Does a child meet this reading of the character: is it the reading of
+        the character in a word of the texts or of the grade's frequent words?
+        (们 mén, 上 shǎng, 员 yùn, 种 chóng are not shown.)"""
+        for w in self.index.get(c, ()):
+            if w in self.blocked or (w not in self.text_words and self.rank.get(w, len(self.rank)) >= self.word_cutoff):
+                continue
+            said = self.word_syllables(w).split(" ")[w.index(c)]
+            if said == reading:
+                return True
+        return False
 
     def word_starts(self, line):
         """Where the two-character words of a text line start, as the pinyin

@@ -52,7 +52,7 @@ WORDS = dict(line.split("=") for line in """各种=gè zhǒng|教我=jiāo wǒ|�
 错了事=cuò le shì|住了断=zhù le duàn|引着麻线=yǐn zhe má xiàn|从一数到=cóng yī shǔ dào|遍地念=biàn de niàn|着火炉=zhe huǒ lú|照得=zhào de|引得=yǐn de|冰雪地=bīng xuě dì|中庭地白=zhōng tíng dì bái
 一溜烟=yí liù yān|蒙蒙亮=mēng mēng liàng|过不了=guò bu liǎo|磨成=mó chéng|转转手腕=zhuàn zhuan shǒu wàn
 背着=bēi zhe|划一=huà yī|混浊=hùn zhuó|背囊=bèi náng|转向=zhuǎn xiàng|晕头转向=yūn tóu zhuàn xiàng|红彤彤=hóng tóng tóng
-荠菜=jì cài|转得=zhuàn de|长得=zhǎng de|咧开=liě kāi|长条=cháng tiáo|擂响=léi xiǎng|掖好=yē hǎo|哗啦啦=huā lā lā|谁数得多=shuí shǔ de duō|豆子弹=dòu zi tán|旋转=xuán zhuǎn|呛了好几口水=qiāng le hǎo jǐ kǒu shuǐ|呛了一口水=qiāng le yì kǒu shuǐ""".replace("\n", "|").split("|") if line)
+荠菜=jì cài|转得=zhuàn de|长得=zhǎng de|咧开=liě kāi|长条=cháng tiáo|长着=zhǎng zhe|擂响=léi xiǎng|掖好=yē hǎo|哗啦啦=huā lā lā|谁数得多=shuí shǔ de duō|豆子弹=dòu zi tán|旋转=xuán zhuǎn|呛了好几口水=qiāng le hǎo jǐ kǒu shuǐ|呛了一口水=qiāng le yì kǒu shuǐ""".replace("\n", "|").split("|") if line)
 
 
 def is_han(c):
@@ -154,6 +154,8 @@ def expected_readings(line, items, words, cedict):
             r = bu_rule(line, items, i)
         elif c == "得" and prev and (alone or start == i and word[:2] not in DE_WORDS and len(words_at[i - 1][1]) == 1):
             r = ("de", "the particle 得")
+        elif c == "地" and line[i - 1:i] in ("”", "’") and is_han(line[i + 1:i + 2] or "。"):
+            r = ("de", "the adverbial 地 after an onomatopoeia")
         elif c == "地" and prev and (line[i - 2:i - 1] == prev or is_han(line[i + 1:i + 2] or "。") and line[i + 1] not in "里上下面区方" and (alone or start == i and word[:2] not in PLACES) and (len(words_at[i - 1][1]) > 1 or prev in ADVERB_ENDS
                                                                    or any(line[i - k:i] in cedict for k in (2, 3, 4)))):
             r = ("de", "the adverbial 地")

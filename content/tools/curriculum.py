@@ -21,7 +21,8 @@ Readings. A character's first reading is the one its text reads it with: a
 neutral tone ("zi" in 桌子) gives the full reading it weakens (zǐ) unless the
 neutral one is a reading of its own (de, le, men); tone sandhi (yí, bú) gives the
 character's reading (yī, bù). The second and third readings are the character's
-other readings (kTGHZ2013, most frequent first).
+other readings (kTGHZ2013, most frequent first) that a word of the texts or one of
+the grade's frequent words reads (们 has no mén for a child).
 
 Compound words. Up to three two-character words of the modern word list of
 @pinyin-pro/data that read the character with its first reading: words of the
@@ -509,6 +510,18 @@ class Writer:
     def word_syllables(self, w):
         return self.lexicon.get(w) or self.words[w][0]
 
+    def met(self, c, reading):
+        """Does a child meet this reading of the character: is it the reading of
+        the character in a word of the texts or of the grade's frequent words?
+        (们 mén, 上 shǎng, 员 yùn, 种 chóng are not shown.)"""
+        for w in self.index.get(c, ()):
+            if w in self.blocked or (w not in self.text_words and self.rank.get(w, len(self.rank)) >= self.word_cutoff):
+                continue
+            said = self.word_syllables(w).split(" ")[w.index(c)]
+            if said == reading:
+                return True
+        return False
+
     def word_starts(self, line):
         """Where the two-character words of a text line start, as the pinyin
         library cuts the line (有喜鹊 holds no word 有喜)."""
@@ -622,7 +635,7 @@ class Writer:
                 must = set(ranked[:round(len(new) * MUST_SHARE)])
                 for c in new:
                     reading = self.lesson_reading(c, t)
-                    others = [r for r in self.uni.readings(c) if r != reading]
+                    others = [r for r in self.uni.readings(c) if r != reading and self.met(c, r)]
                     readings = ([reading] + others)[:3]
                     old_words = set(self.old.get(c, ([], [], None))[1])
                     ws = self.compound_words(c, reading, known, read_words, old_words)

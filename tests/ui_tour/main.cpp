@@ -203,11 +203,11 @@ void scrollToKind(PaperWindow *test, int kind)
 void openVolume9Paper(MainWindowHarness &h)
 {
     Tfrm_Main &w = h.main();
-    if (Tfrm_shijuan *test = w.windows.frm_shijuan; test && test->isVisible())
-        clickAt(test->btnexit);
     QAction *volume = w.ceshiVolumeItems.value(8);
     if (!volume || !volume->menu() || volume->menu()->actions().isEmpty())
-        return;
+        return; // the sample data has no paper of volume 9
+    if (Tfrm_shijuan *test = w.windows.frm_shijuan; test && test->isVisible())
+        clickAt(test->btnexit);
     volume->menu()->actions().first()->trigger();
     Tfrm_shijuan *test = w.windows.frm_shijuan;
     if (!test || !test->isVisible())

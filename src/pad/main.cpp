@@ -11,6 +11,7 @@
 #include "pad/PadClient.h"
 #include "pad/PadStartup.h"
 #include "pad/PadWindow.h"
+#include "shell/Fonts.h"
 #include "shell/PadProtocol.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvano-pad"));
+    useMainlandFaces();
     QApplication::setApplicationDisplayName(padlink::windowTitle);
     pad::PadRecognizer recognizer;
     pad::loadDataFolder(recognizer, pad::dataRootFor(QCoreApplication::applicationDirPath()));

@@ -54,8 +54,8 @@ struct LessonPageContent
     bool large{false}; // large cells with room for pinyin over every character
     int hue{30};       // colour of the border and buttons, 0-359
     bool quickStudy{true};
-    QString face{QStringLiteral("AR PL UKai CN")};
-    QString pinyinFace{QStringLiteral("DejaVu Sans")};
+    QString face{QStringLiteral("楷体_GB2312")}; // a Windows face name, as the player resolves it
+    QString pinyinFace{QStringLiteral("Andika")};
     PageTexts texts;
 };
 

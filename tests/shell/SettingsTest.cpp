@@ -103,6 +103,14 @@ TEST_F(Settings, OpeningThePadStartsItOrSaysItIsMissing)
         << harness.programs.opened[0].toStdString();
     EXPECT_TRUE(harness.dialogs.boxes.isEmpty());
 
+    // One pad at a time: with the pad running, the item brings it to the front.
+    harness.programs.windows = {QStringLiteral("手写输入")};
+    ASSERT_EQ(choose(path), QString());
+    EXPECT_EQ(harness.programs.opened.size(), 1);
+    EXPECT_EQ(harness.programs.sent, QStringList{QStringLiteral("手写输入 raise")});
+    EXPECT_TRUE(harness.dialogs.boxes.isEmpty());
+    harness.programs.windows.clear();
+
     harness.programs.startable = false;
     ASSERT_EQ(choose(path), QString());
     ASSERT_EQ(harness.dialogs.boxes.size(), 1);
@@ -162,7 +170,10 @@ TEST_F(Settings, StartUpWindowButtonsWriteTheirAnswerAndTheCloseBoxNothing)
         QFile::remove(iniPath());
         harness.programs.opened.clear();
         harness.programs.quits.clear();
-        harness.programs.windows = {QStringLiteral("手写输入")};
+        // The pad runs when the child declines it (and is closed then).
+        harness.programs.windows.clear();
+        if (c.padQuit)
+            harness.programs.windows = {QStringLiteral("手写输入")};
         harness.dialogs.onModal = [&](QDialog &d) { c.answer(static_cast<Tfrm_showwrite &>(d)); };
         w.N17Click();
         EXPECT_FALSE(w.windows.frm_showwrite->isVisible()) << c.name;

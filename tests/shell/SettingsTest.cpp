@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextLayout>
 
 namespace {
 
@@ -140,6 +141,17 @@ TEST_F(Settings, StartUpWindowAsDrawn)
     EXPECT_EQ(f->Label1->text(), QStringLiteral("手写板"));
     EXPECT_EQ(f->Label2->text(), QStringLiteral("软件的“设置”中也可以打开手写板。"));
     EXPECT_EQ(f->lblinfo->text(), QStringLiteral("每次运行软件，是否开启“鼠标手写识字”的功能？"));
+    // The question as the label breaks it: no character alone on a line.
+    QTextLayout question(f->lblinfo->text(), f->lblinfo->font());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    question.setTextOption(wrap);
+    question.beginLayout();
+    for (QTextLine line = question.createLine(); line.isValid(); line = question.createLine()) {
+        line.setLineWidth(f->lblinfo->contentsRect().width());
+        EXPECT_GE(line.textLength(), 2) << "line at " << line.textStart();
+    }
+    question.endLayout();
     EXPECT_EQ(f->Button1->text(), QStringLiteral("我不用鼠标写字"));
     EXPECT_EQ(f->btnkey->text(), QStringLiteral("开启鼠标写字"));
     EXPECT_LT(f->Button1->x(), f->btnkey->x());

@@ -1,8 +1,11 @@
 #include "topics/GameEngine.h"
 
+#include "topics/PairRules.h"
+
 #include "shell/RandomSource.h"
 #include "topics/TopicTexts.h"
 
+#include <QHash>
 #include <QSet>
 
 GridSize gridSize(int level, int volume)
@@ -68,10 +71,34 @@ void MatchGame::deal(RandomSource &random, PairTable table, const VolumeRange &r
     const int halfRows = rows % 2 == 0 ? rows / 2 : rows;
     const int halfColumns = rows % 2 == 0 ? columns : columns / 2;
     QSet<int> used;
+    // No two pairs on one board whose cards also match across (高兴 and 难过 beside
+    // 开心 and 伤心): a right match would cost the child seconds. An entry is drawn
+    // again while it clashes with one dealt before, as long as the range still
+    // holds an entry that does not.
+    QHash<int, QSet<QString>> near; // notWrongFor of the entries looked at
+    const auto nearOf = [&](int e) -> const QSet<QString> & {
+        auto it = near.find(e);
+        if (it == near.end())
+            it = near.insert(e, notWrongFor(table, e));
+        return *it;
+    };
+    const auto meets = [&](int a, int b) {
+        return meetsAny(firstWord(table, b), nearOf(a)) ||
+               meetsAny(secondWord(table, b), nearOf(a));
+    };
+    const auto clashes = [&](int g) {
+        for (int u : std::as_const(m_dealt))
+            if (meets(u, g) || meets(g, u))
+                return true;
+        return false;
+    };
     for (int i = 1; i <= halfRows; ++i)
         for (int j = 1; j <= halfColumns; ++j) {
+            bool anyFree = false;
+            for (int g = range.first; rangeUsable && g <= range.last && !anyFree; ++g)
+                anyFree = !used.contains(g) && !clashes(g);
             int g = range.first + random.below(range.count());
-            while (rangeUsable && used.contains(g))
+            while (rangeUsable && (used.contains(g) || (anyFree && clashes(g))))
                 g = range.first + random.below(range.count());
             used.insert(g);
             m_dealt.append(g);

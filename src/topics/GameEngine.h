@@ -55,8 +55,9 @@ class MatchGame
 public:
     // Deals a new game and starts the clock at 0. The level's grid is filled pair
     // by pair (a card and its point mirror), each pair from an entry of the range
-    // not dealt before in this game, then every used card swaps its place with a
-    // card drawn at random.
+    // not dealt before in this game and whose cards match no card of those dealt
+    // (while the range has such an entry), then every used card swaps its place
+    // with a card drawn at random.
     void deal(RandomSource &random, PairTable table, const VolumeRange &range, int level,
               int volume, const BoardPlaces &places);
     // A click on card index. Matching compares texts: any card whose caption is the

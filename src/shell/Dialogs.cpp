@@ -74,6 +74,11 @@ bool MessageBoxDialogs::yesNo(const QString &caption, const QString &text)
     return box->exec() == QMessageBox::Yes;
 }
 
+void MessageBoxDialogs::questionOk(const QString &caption, const QString &text)
+{
+    makeBox(QMessageBox::Question, caption, text, QMessageBox::Ok, m_parent)->exec();
+}
+
 std::optional<QColor> MessageBoxDialogs::chooseColor(const QColor &initial)
 {
     QColorDialog dialog(initial, m_parent);

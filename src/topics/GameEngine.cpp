@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 GridSize gridSize(int level, int volume)
 {
@@ -32,6 +33,12 @@ BoardPlaces boardPlaces(int level, int volume, int W, int H)
     } else {
         b = QRect(W / 22 + 11, H / 13 + 30, W * 10 / 11, H * 11 / 13);
     }
+    // The cards stay clear of the title banner above and the info strip below
+    // (the largest grids reached under both).
+    const int top = std::max(b.top(), bannerHeight + boardGap);
+    const int bottom = std::min(b.top() + b.height(), H - stripHeight - boardGap);
+    b.setTop(top);
+    b.setHeight(std::max(0, bottom - top));
     const GridSize grid = gridSize(level, volume);
     return {b, QSize(b.width() / grid.columns - 5, b.height() / grid.rows - 5)};
 }
@@ -178,9 +185,11 @@ int usableBest(const QString &best)
 
 QString bestTimeText(const QString &best)
 {
-    // A damaged value (not a number, or no time at all) reads as no record.
-    const int seconds = usableBest(best);
-    if (seconds == 0)
+    // No time, or a damaged one (not a number, below 0), reads as no record; a
+    // stored 0 shows as a time like any other.
+    bool ok = false;
+    const int seconds = best.trimmed().toInt(&ok);
+    if (!ok || seconds < 0)
         return QStringLiteral("创造新记录，我行！");
     return QStringLiteral("本难度最快记录:") + lastTwoDigits(seconds / 60) + QStringLiteral("分") +
            lastTwoDigits(seconds % 60) + QStringLiteral("秒");

@@ -20,7 +20,12 @@ struct GridSize
 // Level 1, 2 or 3; volume 1 plays on smaller grids.
 GridSize gridSize(int level, int volume);
 
-// The backdrop under the cards and the card size for a window W x H.
+inline constexpr int bannerHeight = 94; // the title banner at the top left
+inline constexpr int stripHeight = 48;  // the info strip along the bottom
+inline constexpr int boardGap = 4;
+
+// The backdrop under the cards and the card size for a window W x H; the cards
+// stay between the banner and the strip.
 struct BoardPlaces
 {
     QRect backdrop;
@@ -91,7 +96,8 @@ private:
 };
 
 // The best-time rules. best: the text read from the file at 开始.
-// The info line before a game: the best time, or an invitation when there is none.
+// The info line before a game: the best time (a stored 0 too), or an invitation
+// when there is none.
 QString bestTimeText(const QString &best);
 // A win in seconds sets a record when no usable best time is stored (empty, not
 // a number, below 1) or the stored one is longer.

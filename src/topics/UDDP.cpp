@@ -461,7 +461,7 @@ void TfrmDDP::Timer1Timer()
     if (result == TickResult::TimeUp) {
         if (timer)
             timer->stop();
-        m_topics->main().services().dialogs.information(
+        m_topics->main().services().dialogs.questionOk(
             QStringLiteral("游戏时间到！"),
             QStringLiteral(
                 "本次对对碰的时间已经到了!\r\r小朋友，要加油噢！点击“开始”按钮可再试一次！"));

@@ -151,6 +151,8 @@ TEST_F(Game, TimeUpAfterFifteenMinutesLeavesTheBoardInert)
     g.Timer1Timer();
     EXPECT_FALSE(chooser().Timer1->isActive());
     EXPECT_EQ(harness->dialogs.boxes.last().caption, QStringLiteral("游戏时间到！"));
+    EXPECT_EQ(harness->dialogs.boxes.last().kind, FakeDialogs::Kind::QuestionOk)
+        << "the question icon";
     const int a = firstShown(g);
     click(g.cards[a]);
     EXPECT_FALSE(g.cards[a]->property("picked").toBool());

@@ -2,6 +2,7 @@
 #include "TopicsFixture.h"
 #include "platform/ini/IniFile.h"
 #include "platform/movie/MoviePlayer.h"
+#include "shell/Skins.h"
 #include "shell/U_Main.h"
 #include "topics/ClickLabel.h"
 #include "topics/UDDP.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -218,6 +220,41 @@ TEST_F(Game, ADamagedFileReadsAsNoRecord)
                   QStringLiteral("1"));
         click(g.Button3);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The info line reads well in every state (the record line's dark red stands on
+// a pale ground), and the win movie shows over the board without a white box,
+// above the record line and inside the window.
+TEST_F(Game, TheInfoLineReadsAndTheWinMovieKeepsClearOfIt)
+{
+    harness->audio.filesMustExist = false;
+    TfrmDDP &g = open(5, 1);
+    const auto readable = [&](const char *when) {
+        settle();
+        const QColor text = g.lblinfo->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrastRatio(text, g.infoGround()), 4.5)
+            << when << ": " << text.name().toStdString() << " on "
+            << g.infoGround().name().toStdString();
+        // What is drawn beside the text (in the label's padding) is that ground.
+        const QImage shot = g.grab().toImage();
+        const QPoint inside = g.lblinfo->geometry().topLeft() + QPoint(4, g.lblinfo->height() / 2);
+        EXPECT_LT(contrastRatio(QColor(shot.pixel(inside)), g.infoGround()), 1.3) << when;
+    };
+    readable("the prompt");
+    click(g.Button1);
+    readable("the best time");
+    clearBoard(g);
+    readable("the record");
+    EXPECT_TRUE(g.fla_good->transparent());
+    EXPECT_TRUE(g.fla_wrong->transparent());
+    const QRect movie = g.fla_good->geometry();
+    EXPECT_TRUE(g.rect().contains(movie)) << "the win movie runs off the window";
+    EXPECT_FALSE(movie.intersects(g.lblinfo->geometry())) << "it covers the record line";
+    EXPECT_LE(movie.bottom(), g.imgbot->y());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "topics/U_zhuanti_choice.h"
 
 #include "shell/Fonts.h"
+#include "shell/MenuIcons.h"
 #include "shell/U_Main.h"
 #include "topics/ClickLabel.h"
 #include "topics/TopicLayout.h"
@@ -161,6 +162,7 @@ void Tfrm_zhuanti_choice::build()
         QAction *item = popbook->addAction(volumeMenuCaption(v));
         item->setObjectName(QStringLiteral("MenuItem%1").arg(v));
         item->setData(v);
+        item->setIcon(volumeIcon(v));
         connect(item, &QAction::triggered, this, [this, v] { MenuItemClick(v); });
     }
     buildList();

@@ -65,6 +65,8 @@ TEST_F(Chooser, VolumeMenuChangesTheLabelAtOnceAndTheNextList)
     QAction *item = c.popbook->findChild<QAction *>(QStringLiteral("MenuItem12"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("六年级下"));
+    for (QAction *book : c.popbook->actions())
+        EXPECT_FALSE(book->icon().isNull()) << book->text().toStdString();
     item->trigger();
     EXPECT_EQ(c.lbltopic1->text(), QStringLiteral("六年级下 \u25BC"));
     click(c.tiles[0][0]);

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextLayout>
@@ -286,6 +288,12 @@ TEST_F(Settings, SkinsAreOneExclusiveGroupOverTheWholeProgram)
                                QStringLiteral("黑蓝酷清"), QStringLiteral("淡蓝清雅"),
                                QStringLiteral("灰黑酷冷")};
     ASSERT_EQ(skins().size(), 5);
+    // The text sizes of the frame as built: no skin change may shrink one (a
+    // second style sheet gave the status bar's labels the application's font).
+    QHash<QWidget *, int> sizes;
+    for (QWidget *c : w.findChildren<QWidget *>())
+        sizes.insert(c, QFontInfo(c->font()).pixelSize());
+    ASSERT_EQ(QFontInfo(w.sb_panels[1]->font()).pixelSize(), 14);
     // Chosen out of order, and back to the program's own look at the end.
     for (int index : {2, 4, 1, 3, 0}) {
         w.flash_right[1]->show();
@@ -301,6 +309,10 @@ TEST_F(Settings, SkinsAreOneExclusiveGroupOverTheWholeProgram)
         EXPECT_TRUE(w.tv_mulu->styleSheet().contains(skin.treeBase.name())) << index;
         // The welcome page keeps its own colours in every skin.
         EXPECT_EQ(w.pnl_info->palette().color(QPalette::Window), QColor(Qt::black));
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            EXPECT_EQ(QFontInfo(it.key()->font()).pixelSize(), it.value())
+                << index << ": " << it.key()->metaObject()->className() << " "
+                << it.key()->objectName().toStdString();
     }
     EXPECT_TRUE(harness.dialogs.boxes.isEmpty());
 }

@@ -82,17 +82,21 @@ void MatchGame::deal(RandomSource &random, PairTable table, const VolumeRange &r
     // 开心 and 伤心): a right match would cost the child seconds. An entry is drawn
     // again while it clashes with one dealt before, as long as the range still
     // holds an entry that does not.
-    QHash<int, QSet<QString>> near; // notWrongFor of the entries looked at
+    // Per entry looked at: the words on its two cards, and the words not wrong for it.
+    QHash<int, QSet<QString>> shown, near;
+    const auto shownOf = [&](int e) -> const QSet<QString> & {
+        auto it = shown.find(e);
+        if (it == shown.end())
+            it = shown.insert(e, entryWords(table, e));
+        return *it;
+    };
     const auto nearOf = [&](int e) -> const QSet<QString> & {
         auto it = near.find(e);
         if (it == near.end())
             it = near.insert(e, notWrongFor(table, e));
         return *it;
     };
-    const auto meets = [&](int a, int b) {
-        return meetsAny(firstWord(table, b), nearOf(a)) ||
-               meetsAny(secondWord(table, b), nearOf(a));
-    };
+    const auto meets = [&](int a, int b) { return shownOf(b).intersects(nearOf(a)); };
     const auto clashes = [&](int g) {
         for (int u : std::as_const(m_dealt))
             if (meets(u, g) || meets(g, u))

@@ -65,11 +65,16 @@ QSet<QString> pairPartners(PairTable table, const QSet<QString> &words)
     return partners;
 }
 
-QSet<QString> notWrongFor(PairTable table, int c)
+QSet<QString> entryWords(PairTable table, int c)
 {
     QSet<QString> words = alternativesOf(firstWord(table, c));
     words.unite(alternativesOf(secondWord(table, c)));
-    return withPartners(words);
+    return words;
+}
+
+QSet<QString> notWrongFor(PairTable table, int c)
+{
+    return withPartners(entryWords(table, c));
 }
 
 bool meetsAny(const QString &option, const QSet<QString> &words)

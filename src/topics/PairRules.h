@@ -25,5 +25,8 @@ QSet<QString> pairPartners(PairTable table, const QSet<QString> &words);
 // a synonym of the answer is right too; the rest would read as the question word).
 QSet<QString> notWrongFor(PairTable table, int c);
 
+// The words of both texts of entry c (alternatives included).
+QSet<QString> entryWords(PairTable table, int c);
+
 // True when the option's text, or one of its alternatives, is among the words.
 bool meetsAny(const QString &option, const QSet<QString> &words);

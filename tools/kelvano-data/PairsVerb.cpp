@@ -39,14 +39,14 @@ namespace {
 
 // Right answers for entry c, found from the tables directly: the partners of the
 // question word in the quiz's table, the answer and its synonyms.
-bool rightAnswer(PairTable table, int c, const QString &option)
+QSet<QString> rightAnswers(PairTable table, int c)
 {
     QSet<QString> right = pairPartners(table, {firstWord(table, c)});
     const QStringList answer = wordAlternatives(secondWord(table, c));
     const QSet<QString> answers(answer.cbegin(), answer.cend());
     right.unite(answers);
     right.unite(pairPartners(PairTable::Synonyms, answers));
-    return meetsAny(option, right);
+    return right;
 }
 
 } // namespace
@@ -60,19 +60,28 @@ int runPairCheck(VerbContext &ctx)
         int combinations = 0, before = 0, now = 0;
         for (int v = 1; v <= 12; ++v) {
             const VolumeRange r = volumeRange(table, v);
+            QList<QSet<QString>> options; // the words each entry offers as an option
+            for (int d = r.first; d <= r.last; ++d) {
+                const QStringList words = wordAlternatives(secondWord(table, d));
+                options.append(QSet<QString>(words.cbegin(), words.cend()));
+            }
             for (int c = r.first; c <= r.last; ++c) {
                 const QSet<QString> notWrong = notWrongFor(table, c);
+                const QSet<QString> right = rightAnswers(table, c);
                 for (int d = r.first; d <= r.last; ++d) {
                     if (d == c)
                         continue;
                     ++combinations;
-                    const QString option = secondWord(table, d);
-                    if (!rightAnswer(table, c, option))
+                    const QSet<QString> &option = options[d - r.first];
+                    if (!option.intersects(right))
                         continue;
+                    // The earlier rule: not the asked entry, not its first word, not
+                    // the answer's text.
                     if (firstWord(table, d) != firstWord(table, c) &&
-                        option != secondWord(table, c))
+                        secondWord(table, d) != secondWord(table, c))
                         ++before;
-                    if (firstWord(table, d) != firstWord(table, c) && !meetsAny(option, notWrong))
+                    // The draw's rule now.
+                    if (firstWord(table, d) != firstWord(table, c) && !option.intersects(notWrong))
                         ++now;
                 }
             }

@@ -181,14 +181,14 @@ void TfrmDDP::setInfo(const QString &text, int pointSize, int windowsColor)
     lblinfo->setFont(windowsFont(QStringLiteral("微软雅黑"), pointSize * 4 / 3, true));
     // A dark colour (the record line's dark red) would vanish on the dark green
     // strip: it stands on a pale ground of its own.
-    const QColor text = fromWindowsColor(windowsColor);
+    const QColor ink = fromWindowsColor(windowsColor);
     m_infoGround =
-        contrastRatio(text, stripColor()) >= 4.5 ? stripColor() : QColor(0xFF, 0xF8, 0xE1);
+        contrastRatio(ink, stripColor()) >= 4.5 ? stripColor() : QColor(0xFF, 0xF8, 0xE1);
     lblinfo->setStyleSheet(
         QStringLiteral(
             "QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 12px; }")
-            .arg(text.name(), m_infoGround == stripColor() ? QStringLiteral("transparent")
-                                                           : m_infoGround.name()));
+            .arg(ink.name(), m_infoGround == stripColor() ? QStringLiteral("transparent")
+                                                          : m_infoGround.name()));
     lblinfo->setText(text);
     lblinfo->adjustSize();
     lblinfo->move((imgbot->width() - lblinfo->width()) / 2,

@@ -79,10 +79,10 @@ void MatchGame::deal(RandomSource &random, PairTable table, const VolumeRange &r
     const int halfColumns = rows % 2 == 0 ? columns : columns / 2;
     QSet<int> used;
     // No two pairs on one board whose cards also match across (高兴 and 难过 beside
-    // 开心 and 伤心): a right match would cost the child seconds. An entry is drawn
-    // again while it clashes with one dealt before, as long as the range still
-    // holds an entry that does not.
-    // Per entry looked at: the words on its two cards, and the words not wrong for it.
+    // 开心 and 伤心): a right match would cost the child seconds. Twins are no clash. An entry is
+    // drawn again while it clashes with one dealt before, as long as the range still holds an entry
+    // that does not. Per entry looked at: the words on its two cards, and the words not wrong for
+    // it.
     QHash<int, QSet<QString>> shown, near;
     const auto shownOf = [&](int e) -> const QSet<QString> & {
         auto it = shown.find(e);
@@ -96,7 +96,10 @@ void MatchGame::deal(RandomSource &random, PairTable table, const VolumeRange &r
             it = near.insert(e, notWrongFor(table, e));
         return *it;
     };
-    const auto meets = [&](int a, int b) { return shownOf(b).intersects(nearOf(a)); };
+    // Twins (the same two words twice) may lie together: their cards match by text.
+    const auto meets = [&](int a, int b) {
+        return shownOf(b) != shownOf(a) && shownOf(b).intersects(nearOf(a));
+    };
     const auto clashes = [&](int g) {
         for (int u : std::as_const(m_dealt))
             if (meets(u, g) || meets(g, u))

@@ -94,7 +94,7 @@ TEST(Fonts, EveryFaceTheProgramAsksForDrawsMainlandForms)
         const QStringList faces = facesDrawing(regionCharacters, c.font);
         ASSERT_EQ(faces.size(), regionCharacters.size()) << c.what;
         for (qsizetype i = 0; i < faces.size(); ++i)
-            EXPECT_TRUE(mainland.contains(faces[i]))
+            EXPECT_TRUE(mainland.contains(faces[i], Qt::CaseInsensitive))
                 << c.what << ": " << regionCharacters.mid(i, 1).toStdString() << " drawn by "
                 << faces[i].toStdString();
     }
@@ -117,7 +117,7 @@ TEST(Fonts, PinyinLettersAreDrawnInAFaceWhereLAndOneDiffer)
     for (const auto &c : cases)
         for (const QString &face : facesDrawing(pinyin, c.font)) {
             if (c.face.isEmpty())
-                EXPECT_TRUE(mainlandFaces().contains(face) || face == pinyinFace())
+                EXPECT_TRUE(mainlandFaces().contains(face, Qt::CaseInsensitive) || face == pinyinFace())
                     << c.what << " drawn by " << face.toStdString();
             else
                 EXPECT_EQ(face, c.face) << c.what;

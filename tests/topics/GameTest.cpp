@@ -202,16 +202,19 @@ TEST_F(Game, ARecordIsWrittenReadBackAndBeaten)
 TEST_F(Game, ADamagedFileReadsAsNoRecord)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("Data/systxt")));
-    for (const QByteArray &bytes :
-         {QByteArray("\x00\xff\xfe garbage [[[\n\x01", 17),
-          QByteArray("[反义词对对碰]\nbook1_1=abc\n"), QByteArray("[反义词对对碰]\nbook1_1=0\n")}) {
+    // A stored 0 shows as a time, but like no time at all it is beaten by any win.
+    const std::pair<QByteArray, QString> files[] = {
+        {QByteArray("\x00\xff\xfe garbage [[[\n\x01", 17), QStringLiteral("创造新记录，我行！")},
+        {QByteArray("[反义词对对碰]\nbook1_1=abc\n"), QStringLiteral("创造新记录，我行！")},
+        {QByteArray("[反义词对对碰]\nbook1_1=0\n"), QStringLiteral("本难度最快记录:00分00秒")}};
+    for (const auto &[bytes, shown] : files) {
         QFile f(iniPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
         f.close();
         TfrmDDP &g = open(1);
         click(g.Button1);
-        EXPECT_EQ(g.lblinfo->text(), QStringLiteral("创造新记录，我行！"));
+        EXPECT_EQ(g.lblinfo->text(), shown);
         g.Timer1Timer();
         clearBoard(g);
         EXPECT_EQ(harness->dialogs.boxes.last().text.left(9), QStringLiteral("恭喜你创造新记录！"));

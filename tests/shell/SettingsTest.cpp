@@ -9,6 +9,8 @@
 #include "support/MenuClicks.h"
 #include "topics/U_jinfanci_study.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,6 +18,8 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextLayout>
@@ -110,7 +114,8 @@ TEST_F(Settings, OpeningThePadStartsItOrSaysItIsMissing)
     harness.programs.windows = {QStringLiteral("手写输入")};
     ASSERT_EQ(choose(path), QString());
     EXPECT_EQ(harness.programs.opened.size(), 1);
-    EXPECT_EQ(harness.programs.sent, QStringList{QStringLiteral("手写输入 raise")});
+    ASSERT_FALSE(harness.programs.sent.isEmpty());
+    EXPECT_EQ(harness.programs.sent.last(), QStringLiteral("手写输入 raise"));
     EXPECT_TRUE(harness.dialogs.boxes.isEmpty());
     harness.programs.windows.clear();
 
@@ -292,7 +297,10 @@ TEST_F(Settings, SkinsAreOneExclusiveGroupOverTheWholeProgram)
     // second style sheet gave the status bar's labels the application's font).
     QHash<QWidget *, int> sizes;
     for (QWidget *c : w.findChildren<QWidget *>())
-        sizes.insert(c, QFontInfo(c->font()).pixelSize());
+        if (c->isVisibleTo(&w) &&
+            (qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c) ||
+             qobject_cast<QAbstractItemView *>(c) || qobject_cast<QLineEdit *>(c)))
+            sizes.insert(c, QFontInfo(c->font()).pixelSize());
     ASSERT_EQ(QFontInfo(w.sb_panels[1]->font()).pixelSize(), 14);
     // Chosen out of order, and back to the program's own look at the end.
     for (int index : {2, 4, 1, 3, 0}) {

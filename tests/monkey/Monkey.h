@@ -1,0 +1,87 @@
+#pragma once
+// The monkey: a seeded stream of random real events over the running program.
+// Clicks, double clicks, drags and wheel turns at random points of the windows on
+// show (half of them aimed at a random widget of the window), keys and Chinese
+// text, resizes, minimise and restore, closing a secondary window, text typed by
+// the pad, and timers ticked at random.
+//
+// Time does not pass by itself: no timer fires from the clock (their events are
+// held back); the monkey ticks them at random, so that a run is the same every
+// time. Every action is posted as an event, so the monkey goes on inside the
+// loops that menus and modal windows run, and acts on what is on top: an open
+// menu, then a modal window, then any window on show.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+#include <random>
+
+namespace monkey {
+
+struct Figures
+{
+    long actions{0};
+    qint64 slowestMs{0};
+    QString slowest;    // the action that took longest
+    QSet<QString> seen; // the classes of the program's windows reached
+};
+
+class Monkey : public QObject
+{
+    Q_OBJECT
+public:
+    // actions: how many to run; slowMs: an action (with the events it posts)
+    // taking longer fails the run. Timers stop firing from now on.
+    Monkey(unsigned seed, long actions, qint64 slowMs);
+    ~Monkey() override;
+
+    // The next random number in [0, n) of the monkey's stream.
+    int draw(int n);
+    // Posts the first action on the program with this main window; the run ends
+    // with the main window closed, which ends the program's event loop.
+    void start(QWidget &main);
+    const Figures &figures() const { return m_figures; }
+    // Empty, or why the run failed (a hang, a stuck state).
+    const QString &failure() const { return m_failure; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Q_INVOKABLE void step();
+    void act(long number);
+    void finish();
+    void fail(const QString &why);
+
+    QWidget *target();
+    QPoint pointIn(QWidget *window);
+    void click(QWidget *window, long number, bool twice);
+    void rightClick(QWidget *window, long number);
+    void drag(QWidget *window, long number);
+    void wheel(QWidget *window, long number);
+    void key(QWidget *window, long number);
+    void text(QWidget *window, long number);
+    void menuItem(QWidget *menu, long number);
+    void resize(QWidget *window, long number);
+    void minimise(long number);
+    void closeWindow(QWidget *window, long number);
+    void tickTimer(long number);
+    void noteWindows();
+
+    std::mt19937 m_engine;
+    QPointer<QWidget> m_main;
+    long m_actions;
+    long m_done{0};
+    qint64 m_slowMs;
+    int m_closeTries{0};
+    bool m_ticking{false};
+    QElapsedTimer m_clock;
+    qint64 m_lastStart{-1};
+    QString m_lastAction;
+    Figures m_figures;
+    QString m_failure;
+};
+
+} // namespace monkey

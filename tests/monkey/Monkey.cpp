@@ -1,5 +1,6 @@
 #include "Monkey.h"
 #include "ActionLog.h"
+#include "Walk.h"
 
 #include "shell/PadLink.h"
 
@@ -58,7 +59,25 @@ QList<QWidget *> shownWindows()
     return list;
 }
 
+bool ticking = false;
+
+void tick(QObject *object, int id)
+{
+    QTimerEvent event(id);
+    ticking = true;
+    QCoreApplication::sendEvent(object, &event);
+    ticking = false;
+}
+
 } // namespace
+
+void tickTimersOf(QObject *object)
+{
+    QPointer<QObject> guard(object);
+    for (const auto &info : QAbstractEventDispatcher::instance()->registeredTimers(object))
+        if (guard)
+            tick(object, info.timerId);
+}
 
 Monkey::Monkey(unsigned seed, long actions, qint64 slowMs)
     : m_engine(seed), m_actions(actions), m_slowMs(slowMs)
@@ -81,7 +100,7 @@ int Monkey::draw(int n)
 bool Monkey::eventFilter(QObject *watched, QEvent *event)
 {
     // No timer fires from the clock: the monkey ticks them.
-    return event->type() == QEvent::Timer && !m_ticking;
+    return event->type() == QEvent::Timer && !ticking;
 }
 
 void Monkey::start(QWidget &main)
@@ -129,8 +148,22 @@ void Monkey::step()
     act(number);
 }
 
+void Monkey::setWalk(const QStringList &steps, std::function<void(bool)> answer)
+{
+    m_walk = steps;
+    m_answer = std::move(answer);
+}
+
 void Monkey::act(long number)
 {
+    if (!m_walk.isEmpty()) {
+        const QString line = m_walk.takeFirst();
+        m_lastAction = QStringLiteral("walk: ") + line;
+        ActionLog::record(number, m_lastAction);
+        if (const QString why = takeStep(line, *m_main, m_answer); !why.isEmpty())
+            fail(QStringLiteral("the walk stops at \"%1\": %2").arg(line, why));
+        return;
+    }
     QWidget *window = target();
     if (!window) {
         ActionLog::record(number, QStringLiteral("restore the main window"));
@@ -317,15 +350,20 @@ void Monkey::menuItem(QWidget *popup, long number)
         return click(popup, number, false);
     QAction *item = items.at(draw(items.size()));
     const QPoint at = menu->actionGeometry(item).center();
-    const bool hover = item->menu() && draw(2) == 0;
+    const bool sub = item->menu() != nullptr;
+    const bool hover = sub && draw(2) == 0;
     m_lastAction = QStringLiteral("%1 menu item \"%2\" of %3")
                        .arg(hover ? QStringLiteral("hover") : QStringLiteral("choose"),
                             item->text(), describe(menu));
     ActionLog::record(number, m_lastAction);
+    QPointer<QMenu> guard(menu);
     if (hover)
         QTest::mouseMove(menu->windowHandle(), at);
     else
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    // A sub-menu opens after a moment on its item.
+    if (guard && sub)
+        tickTimersOf(menu);
 }
 
 void Monkey::resize(QWidget *window, long number)
@@ -405,10 +443,7 @@ void Monkey::tickTimer(long number)
                                          QLatin1Char(' ') + parent->objectName()
                                    : QStringLiteral("nothing"));
     ActionLog::record(number, m_lastAction);
-    QTimerEvent tick(due.id);
-    m_ticking = true;
-    QCoreApplication::sendEvent(due.object, &tick);
-    m_ticking = false;
+    tick(due.object, due.id);
 }
 
 void Monkey::noteWindows()

@@ -15,10 +15,16 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <random>
 
 namespace monkey {
+
+// Delivers the timers of this object now (as if their time had come), through
+// the monkey's hold on timers.
+void tickTimersOf(QObject *object);
 
 struct Figures
 {
@@ -39,6 +45,9 @@ public:
 
     // The next random number in [0, n) of the monkey's stream.
     int draw(int n);
+    // Steps of a written walk (Walk.h) taken before the random actions; answer
+    // tells the dialogs how to answer the next box.
+    void setWalk(const QStringList &steps, std::function<void(bool)> answer);
     // Posts the first action on the program with this main window; the run ends
     // with the main window closed, which ends the program's event loop.
     void start(QWidget &main);
@@ -76,12 +85,13 @@ private:
     long m_done{0};
     qint64 m_slowMs;
     int m_closeTries{0};
-    bool m_ticking{false};
     QElapsedTimer m_clock;
     qint64 m_lastStart{-1};
     QString m_lastAction;
     Figures m_figures;
     QString m_failure;
+    QStringList m_walk;
+    std::function<void(bool)> m_answer;
 };
 
 } // namespace monkey

@@ -19,7 +19,7 @@ QString shortText(const QString &text)
 bool MonkeyDialogs::answer(const char *kind, const QString &caption, const QString &text)
 {
     ++boxes;
-    const bool yes = m_draw(2) == 0;
+    const bool yes = forced.isEmpty() ? m_draw(2) == 0 : forced.takeFirst();
     ActionLog::note(QStringLiteral("%1 %2: %3 -> %4")
                         .arg(QLatin1String(kind), caption, shortText(text),
                              yes ? QStringLiteral("yes") : QStringLiteral("no")));

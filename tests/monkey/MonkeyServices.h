@@ -32,6 +32,8 @@ public:
     // As the program's own: modal, until the monkey closes it.
 
     int boxes{0};
+    // Answers given instead of random ones, first to last.
+    QList<bool> forced;
 
 private:
     bool answer(const char *kind, const QString &caption, const QString &text);

@@ -4,15 +4,18 @@
 // line that replays it and the last 50 actions.
 //
 //   monkey [--data sample|DATA_FOLDER] [--seed N] [--actions N] [--slow-ms N]
+//          [--walk session]
 //
 // --data: "sample" (the default) is the small data folder the tests share;
 // otherwise the data folder "Data" or the folder that holds it (the demo pack).
+// --walk session: the written walk of a long session (Walk.h) comes first.
 // The environment variables KELVANO_MONKEY_SEED and KELVANO_MONKEY_ACTIONS take
 // the place of --seed and --actions, so that a test's run replays another seed.
 // Exit status 77 (skipped) when the data folder given does not exist.
 #include "ActionLog.h"
 #include "Monkey.h"
 #include "MonkeyServices.h"
+#include "Walk.h"
 
 #include "app/Program.h"
 #include "shell/U_Main.h"
@@ -34,6 +37,7 @@ struct Options
     unsigned seed{1};
     long actions{1000};
     qint64 slowMs{1000};
+    QString walk; // "session": the walk of Walk.h first
 };
 
 Options parse(const QStringList &args)
@@ -47,6 +51,8 @@ Options parse(const QStringList &args)
             o.seed = value.toUInt();
         else if (name == QStringLiteral("--actions"))
             o.actions = value.toLong();
+        else if (name == QStringLiteral("--walk"))
+            o.walk = value;
         else if (name == QStringLiteral("--slow-ms"))
             o.slowMs = value.toLongLong();
     }
@@ -89,11 +95,13 @@ int main(int argc, char **argv)
         std::printf("SKIPPED: no data folder at %s\n", qPrintable(options.data));
         return 77;
     }
-    monkey::ActionLog::setReplay(QStringLiteral("%1 --data %2 --seed %3 --actions %4 --slow-ms %5")
-                                     .arg(QCoreApplication::applicationFilePath(), options.data)
-                                     .arg(options.seed)
-                                     .arg(options.actions)
-                                     .arg(options.slowMs));
+    monkey::ActionLog::setReplay(
+        QStringLiteral("%1 --data %2 --seed %3 --actions %4 --slow-ms %5")
+            .arg(QCoreApplication::applicationFilePath(), options.data)
+            .arg(options.seed)
+            .arg(options.actions)
+            .arg(options.slowMs)
+            .arg(options.walk.isEmpty() ? QString() : QStringLiteral(" --walk ") + options.walk));
     monkey::ActionLog::installCrashReports(60);
 
     // The monkey first: from now on no timer fires from the clock.
@@ -107,6 +115,9 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     program->finishStartup(); // nothing when the first paint did it
 
+    if (options.walk == QStringLiteral("session"))
+        monkey.setWalk(monkey::sessionWalk(),
+                       [&services](bool yes) { services.dialogs.forced.append(yes); });
     monkey.start(program->main());
     const int status = app.exec();
     program.reset();

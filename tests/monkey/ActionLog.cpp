@@ -22,6 +22,7 @@ char replayLine[1024];
 char lines[ActionLog::kept][lineSize];
 long numbers[ActionLog::kept];
 std::atomic<long> running{0};
+bool tracing = false;
 
 void put(const char *text)
 {
@@ -77,12 +78,19 @@ void ActionLog::setReplay(const QString &command)
     std::snprintf(replayLine, sizeof replayLine, "%s", command.toUtf8().constData());
 }
 
+void ActionLog::setTrace(bool on)
+{
+    tracing = on;
+}
+
 void ActionLog::record(long number, const QString &what)
 {
     const int slot = static_cast<int>(number % kept);
     std::snprintf(lines[slot], lineSize, "%s", what.toUtf8().constData());
     numbers[slot] = number;
     running.store(number);
+    if (tracing)
+        std::printf("%ld %s\n", number, lines[slot]);
 }
 
 void ActionLog::note(const QString &what)

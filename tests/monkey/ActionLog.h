@@ -16,6 +16,8 @@ public:
 
     // What replays this run, printed with every failure ("monkey --seed 7 ...").
     static void setReplay(const QString &command);
+    // Prints every action to stdout as it is recorded.
+    static void setTrace(bool on);
     // Records the action about to run (numbered from 1).
     static void record(long number, const QString &what);
     // Adds what happened during the running action (a box and its answer).

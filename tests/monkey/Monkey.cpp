@@ -119,6 +119,8 @@ void Monkey::fail(const QString &why)
 
 void Monkey::step()
 {
+    if (m_stopped)
+        return;
     // What the last action posted runs first, so that its time counts with it.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
@@ -481,7 +483,8 @@ void Monkey::finish()
     if (++m_closeTries > 3)
         fail(QStringLiteral("stuck: the main window does not close"));
     QMetaObject::invokeMethod(this, "step", Qt::QueuedConnection);
-    m_main->close();
+    // Closed, the program has ended its loop: what its end runs is not acted on.
+    m_stopped = m_main->close();
 }
 
 } // namespace monkey

@@ -85,6 +85,7 @@ private:
     long m_done{0};
     qint64 m_slowMs;
     int m_closeTries{0};
+    bool m_stopped{false};
     QElapsedTimer m_clock;
     qint64 m_lastStart{-1};
     QString m_lastAction;

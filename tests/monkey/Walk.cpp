@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -57,8 +59,9 @@ QStringList sessionWalk()
     QStringList walk{QStringLiteral("lesson 0,0,1,0"), QStringLiteral("click tb_zxxx")};
     for (const char *skin : {"灰色简明", "黑蓝酷清", "淡蓝清雅", "灰黑酷冷", "默认皮肤"})
         walk << set << QStringLiteral("item 皮肤设置") << QStringLiteral("item ") + skin;
-    walk << QStringLiteral("lesson 0,0,2,0") << QStringLiteral("click tbtest")
-         << QStringLiteral("click btnkey") << QStringLiteral("pad 学") << set
+    walk << QStringLiteral("lesson 0,0,1,0") << QStringLiteral("click tbtest")
+         << QStringLiteral("tick tim_hand") << QStringLiteral("click btnkey")
+         << QStringLiteral("field frm_mkcy") << QStringLiteral("pad 学") << set
          << QStringLiteral("item 手写板") << QStringLiteral("item 打开手写板")
          << QStringLiteral("answer yes") << set << QStringLiteral("item 字体大小（测验）")
          << QStringLiteral("item 大　字") << QStringLiteral("click TBlesson") << set
@@ -75,6 +78,22 @@ QString takeStep(const QString &line, QWidget &main, const std::function<void(bo
         if (!w)
             return QStringLiteral("no %1 on show").arg(arg);
         clickAt(w, w->rect().center());
+    } else if (verb == QStringLiteral("field")) {
+        QWidget *w = findShown(arg);
+        QLineEdit *field = nullptr;
+        for (QLineEdit *e : w ? w->findChildren<QLineEdit *>() : QList<QLineEdit *>())
+            if (!field && e->isVisible() && e->isEnabled() && !e->isReadOnly())
+                field = e;
+        if (!field)
+            return QStringLiteral("no field in %1").arg(arg);
+        if (auto *area = w->findChild<QScrollArea *>())
+            area->ensureWidgetVisible(field);
+        clickAt(field, field->rect().center());
+    } else if (verb == QStringLiteral("tick")) {
+        QObject *timer = main.findChild<QObject *>(arg);
+        if (!timer)
+            return QStringLiteral("no timer %1").arg(arg);
+        tickTimersOf(timer);
     } else if (verb == QStringLiteral("item")) {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)

@@ -5,6 +5,8 @@
 //   click NAME         a click at the centre of the widget of that object name
 //                      (in the open menu, the modal window or a window on show)
 //   item CAPTION       a click on the item of the open menu (a sub-menu opens)
+//   field NAME         a click on the first text field in the widget NAME
+//   tick NAME          the main window's timer NAME fires
 //   lesson A,B,C,D     a click on the catalog node at that path of indices
 //   pad TEXT           the pad types TEXT into the field that has the focus
 //   answer yes|no      how the next message box is answered

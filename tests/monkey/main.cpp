@@ -10,7 +10,8 @@
 // otherwise the data folder "Data" or the folder that holds it (the demo pack).
 // --walk session: the written walk of a long session (Walk.h) comes first.
 // The environment variables KELVANO_MONKEY_SEED and KELVANO_MONKEY_ACTIONS take
-// the place of --seed and --actions, so that a test's run replays another seed.
+// the place of --seed and --actions, so that a test's run replays another seed;
+// KELVANO_MONKEY_TRACE=1 prints every action as it runs.
 // Exit status 77 (skipped) when the data folder given does not exist.
 #include "ActionLog.h"
 #include "Monkey.h"
@@ -80,8 +81,19 @@ QString dataRoot(const QString &data, const QString &scratch)
 
 } // namespace
 
+// The offscreen platform's notes on what it cannot do, and QTest's on points
+// outside a window's frame, say nothing about the program.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QStringLiteral("This plugin does not support")) ||
+        message.contains(QStringLiteral("occurs outside target window")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietHandler);
     // The same hashes in every run, so that a seed replays.
     QHashSeed::setDeterministicGlobalSeed();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -95,13 +107,16 @@ int main(int argc, char **argv)
         std::printf("SKIPPED: no data folder at %s\n", qPrintable(options.data));
         return 77;
     }
-    monkey::ActionLog::setReplay(
-        QStringLiteral("%1 --data %2 --seed %3 --actions %4 --slow-ms %5")
-            .arg(QCoreApplication::applicationFilePath(), options.data)
-            .arg(options.seed)
-            .arg(options.actions)
-            .arg(options.slowMs)
-            .arg(options.walk.isEmpty() ? QString() : QStringLiteral(" --walk ") + options.walk));
+    QString replay = QCoreApplication::applicationFilePath() + QStringLiteral(" --data ") +
+                     options.data +
+                     QStringLiteral(" --seed %1 --actions %2 --slow-ms %3")
+                         .arg(options.seed)
+                         .arg(options.actions)
+                         .arg(options.slowMs);
+    if (!options.walk.isEmpty())
+        replay += QStringLiteral(" --walk ") + options.walk;
+    monkey::ActionLog::setReplay(replay);
+    monkey::ActionLog::setTrace(qEnvironmentVariableIsSet("KELVANO_MONKEY_TRACE"));
     monkey::ActionLog::installCrashReports(60);
 
     // The monkey first: from now on no timer fires from the clock.

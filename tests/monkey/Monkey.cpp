@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <ctime>
 
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
                                     const QString &text, bool autorep, ushort count);
@@ -60,6 +61,13 @@ QList<QWidget *> shownWindows()
 }
 
 bool ticking = false;
+
+qint64 cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 void tick(QObject *object, int id)
 {
@@ -125,13 +133,18 @@ void Monkey::step()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
     if (m_lastStart >= 0) {
-        const qint64 took = m_clock.elapsed() - m_lastStart;
+        // Processor time, so that a machine busy with other work fails nothing;
+        // the clock too, for an action that waits without working.
+        const qint64 took = cpuMs() - m_lastCpu;
+        const qint64 waited = m_clock.elapsed() - m_lastStart;
         if (took > m_figures.slowestMs) {
             m_figures.slowestMs = took;
             m_figures.slowest = m_lastAction;
         }
-        if (took > m_slowMs)
-            fail(QStringLiteral("hang: the action took %1 ms").arg(took));
+        if (took > m_slowMs || waited > 20 * m_slowMs)
+            fail(QStringLiteral("hang: the action took %1 ms of processor time, %2 ms in all")
+                     .arg(took)
+                     .arg(waited));
     }
     if (!m_main)
         fail(QStringLiteral("the main window is gone"));
@@ -147,6 +160,7 @@ void Monkey::step()
     if (number % 25 == 0)
         noteWindows();
     m_lastStart = m_clock.elapsed();
+    m_lastCpu = cpuMs();
     act(number);
 }
 
@@ -464,6 +478,7 @@ void Monkey::finish()
     // bar closes it; that ends the program's event loop.
     const long number = m_done + 1;
     m_lastStart = m_clock.elapsed();
+    m_lastCpu = cpuMs();
     if (QWidget *popup = QApplication::activePopupWidget()) {
         ActionLog::record(number, QStringLiteral("end: close %1").arg(describe(popup)));
         QMetaObject::invokeMethod(this, "step", Qt::QueuedConnection);

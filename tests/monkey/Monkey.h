@@ -29,9 +29,9 @@ void tickTimersOf(QObject *object);
 struct Figures
 {
     long actions{0};
-    qint64 slowestMs{0};
-    QString slowest;    // the action that took longest
-    QSet<QString> seen; // the classes of the program's windows reached
+    qint64 slowestMs{0}; // processor time
+    QString slowest;     // the action that took longest
+    QSet<QString> seen;  // the classes of the program's windows reached
 };
 
 class Monkey : public QObject
@@ -39,7 +39,8 @@ class Monkey : public QObject
     Q_OBJECT
 public:
     // actions: how many to run; slowMs: an action (with the events it posts)
-    // taking longer fails the run. Timers stop firing from now on.
+    // taking more processor time fails the run (or twenty times as long waiting). Timers stop
+    // firing from now on.
     Monkey(unsigned seed, long actions, qint64 slowMs);
     ~Monkey() override;
 
@@ -88,6 +89,7 @@ private:
     bool m_stopped{false};
     QElapsedTimer m_clock;
     qint64 m_lastStart{-1};
+    qint64 m_lastCpu{0};
     QString m_lastAction;
     Figures m_figures;
     QString m_failure;

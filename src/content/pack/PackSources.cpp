@@ -144,6 +144,8 @@ PackSources readPackSources(const QString &root)
         for (const TsvRow &r : list.rows(1))
             out.readingExceptions.insert(r.at(0));
     }
+    out.papers = readPaperMaterial(root);
+    out.errors << out.papers.errors;
     return out;
 }
 

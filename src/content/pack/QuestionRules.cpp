@@ -118,10 +118,8 @@ bool blankIsAmbiguous(const QString &line, qsizetype at, const WordFrames &known
         pattern[at - start] = QLatin1Char('?');
         return known.otherFits(pattern, c, sameSound);
     };
-    if (len >= 2)
-        return fits(from, len);
-    // A word of one character: any known word with a neighbour.
-    return fits(at - 1, 2) || fits(at, 2);
+    // A word of one character (我, 大, 红 ...) leaves the frame open to others.
+    return len < 2 || fits(from, len);
 }
 
 int readingNearness(const QString &right, const QString &other)

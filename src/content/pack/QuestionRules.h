@@ -38,8 +38,7 @@ std::pair<qsizetype, qsizetype> wordAt(const QString &line, qsizetype at,
 
 // A blank at `at` that more than one character fills: a number, a measure word
 // after a number or 这/那/每/几, a character of a word that another known word
-// fits with it cut out (不（妨） - 不要), or a word of one character that a known
-// word fits with either neighbour.
+// fits with it cut out (不（妨） - 不要), or a word of one character (他 for 我).
 bool blankIsAmbiguous(const QString &line, qsizetype at, const WordFrames &known,
                       const QSet<QString> &dictionary, const QSet<QChar> *sameSound = nullptr);
 

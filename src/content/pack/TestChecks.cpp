@@ -45,15 +45,16 @@ public:
             return;
         m_pool = questionPool(m_sources, volume);
         const bool paper = f.path.startsWith(QStringLiteral("ceshi/"));
-        QString volumeText, passage, passageTitle;
+        QStringList volumeTexts;
+        QString passage, passageTitle;
         for (const LessonPlan &p : m_plans)
             if (p.volume == volume && !p.pinyinLesson)
-                volumeText += lessonText(p);
+                volumeTexts << lessonText(p);
         for (const auto &[element, q] : f.questions) {
             m_where = f.path + QStringLiteral(" <") + element + QStringLiteral(">: ");
-            QString text = volumeText;
+            QStringList texts = volumeTexts;
             if (!paper)
-                text = bankText(volume, element);
+                texts = {bankText(volume, element)};
             if (q.kind == 12) {
                 passage = plain(q.item(1));
                 passageTitle = q.title;
@@ -61,12 +62,12 @@ public:
                 continue;
             }
             if (paper && !passage.isEmpty())
-                text = passage; // the questions after a passage ask about it
+                texts = {passage}; // the questions after a passage ask about it
             titleQuestion(q, passageTitle);
             grade(q, volume);
             reading(q);
             if (q.kind == 10)
-                statements(q, text);
+                statements(q, texts);
             if ((q.kind == 1 || q.kind == 9 || q.kind == 13) && q.item(12).isEmpty())
                 blanks(q);
             if (q.kind == 11 && !q.item(12).isEmpty())
@@ -142,10 +143,13 @@ private:
         }
     }
 
-    void statements(const Question &q, const QString &text)
+    void statements(const Question &q, const QStringList &texts)
     {
         const QStringList lines = q.item(1).split(QStringLiteral("\r\n"));
-        const QStringList sentences = sentencesOf(text);
+        QStringList sentences;
+        for (const QString &text : texts)
+            sentences << sentencesOf(text);
+        const QString all = texts.join(QString());
         for (int i = 0; i < lines.size(); ++i) {
             QString s = lines[i].mid(1);
             if (!s.endsWith(kBracket)) {
@@ -158,7 +162,10 @@ private:
             if (!wrong && !sentences.contains(s))
                 problem(QStringLiteral("statement"),
                         QStringLiteral("\"%1\" is not a whole sentence of the text").arg(s));
-            if (wrong && (text.contains(s) || !isOneFactChanged(s, text, m_sources.papers.swaps)))
+            bool changed = false;
+            for (const QString &text : texts)
+                changed = changed || isOneFactChanged(s, text, m_sources.papers.swaps);
+            if (wrong && (all.contains(s) || !changed))
                 problem(QStringLiteral("statement"),
                         QStringLiteral("\"%1\" is no sentence of the text with one fact changed")
                             .arg(s));

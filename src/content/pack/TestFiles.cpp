@@ -356,7 +356,7 @@ private:
                                 .arg(which + 1);
             return;
         }
-        const LessonMaterial m = passageMaterial(v, *source, lessons);
+        const LessonMaterial m = passageMaterial(v, *source, lessons, m_sources.volumes);
         Question passage;
         passage.kind = 12;
         QStringList body;

@@ -294,7 +294,8 @@ LessonMaterial lessonMaterial(const VolumeSource &volume, const LessonPlan &plan
 }
 
 LessonMaterial passageMaterial(const VolumeSource &volume, const PassageSource &passage,
-                               const QList<const LessonPlan *> &lessons)
+                               const QList<const LessonPlan *> &lessons,
+                               const QList<VolumeSource> &earlier)
 {
     LessonMaterial m;
     m.volume = &volume;
@@ -306,6 +307,11 @@ LessonMaterial passageMaterial(const VolumeSource &volume, const PassageSource &
     for (const CharacterSource &c : volume.characters)
         for (const LessonPlan *p : lessons)
             if (c.unit == p->unit && c.lesson == p->lesson && m.text.contains(c.character))
+                m.characters << &c;
+    // Then the characters of earlier volumes that the passage holds.
+    for (const VolumeSource &v : earlier)
+        for (const CharacterSource &c : v.characters)
+            if (v.number < volume.number && m.text.contains(c.character))
                 m.characters << &c;
     return m;
 }
@@ -496,11 +502,24 @@ std::optional<Question> QuestionMaker::misspelt(const LessonMaterial &m, int pic
                 words << w;
     if (words.size() < 4)
         return std::nullopt;
+    words.removeIf([&](const QString &w) {
+        for (const QChar ch : w)
+            if (!m_pool.taught.contains(QString(ch)))
+                return true;
+        return false;
+    });
+    if (words.size() < 4)
+        return std::nullopt;
     std::rotate(words.begin(), words.begin() + pick % words.size(), words.end());
     const QString right = words[0];
     QStringList options{right};
     for (int i = 1; i < words.size() && options.size() < 4; ++i) {
         const QString w = words[i];
+        bool known = true; // a child of the volume can read every character of it
+        for (const QChar ch : w)
+            known = known && m_pool.taught.contains(QString(ch));
+        if (!known)
+            continue;
         const QStringList syllables = m_pool.lexicon.value(w).split(QLatin1Char(' '));
         QStringList wrongs;
         for (int k = 0; k < w.size() && k < syllables.size(); ++k)
@@ -670,11 +689,11 @@ std::optional<Question> QuestionMaker::dictation(const LessonMaterial &m, int pi
 std::optional<Question> QuestionMaker::trueOrFalse(const LessonMaterial &m, int pick)
 {
     // Whole sentences of the text, as the text says them or with one fact changed.
+    // Sentences of the text run together: a sentence of a rhyme runs over its lines.
     QStringList sentences;
-    for (const QString &line : m.lines)
-        for (const QString &s : sentencesOf(line))
-            if (s.size() >= 6 && s.size() <= 30 && !sentences.contains(s))
-                sentences << s;
+    for (const QString &s : sentencesOf(m.text))
+        if (s.size() >= 6 && s.size() <= 30 && !sentences.contains(s))
+            sentences << s;
     if (sentences.size() < 2)
         return std::nullopt;
     std::rotate(sentences.begin(), sentences.begin() + pick % sentences.size(), sentences.end());

@@ -61,9 +61,11 @@ struct QuestionPool
 
 QuestionPool questionPool(const PackSources &sources, int upToVolume = 12);
 LessonMaterial lessonMaterial(const VolumeSource &volume, const LessonPlan &plan);
-// A paper's own passage, with the new characters of `lessons` that it holds.
+// A paper's own passage, with the new characters of `lessons` that it holds, then
+// those of the volumes before `volume` among `earlier`.
 LessonMaterial passageMaterial(const VolumeSource &volume, const PassageSource &passage,
-                               const QList<const LessonPlan *> &lessons);
+                               const QList<const LessonPlan *> &lessons,
+                               const QList<VolumeSource> &earlier = {});
 
 class QuestionMaker
 {

@@ -14,8 +14,10 @@ its text brings characters that the frequency targets want early (the 300 most
 frequent by volume 2, the 1,000 most frequent by volume 6). Within a lesson,
 first the title's characters (volumes 1-2), then those frequency targets, then
 the rest, each by frequency (Unihan kHanyuPinlu over the simplified characters of
-kTGH); in volumes 1-4 characters outside the 3,000 most frequent come last. The
-more frequent two thirds of a lesson are must-master.
+kTGH); in volumes 1-4 characters outside the 3,000 most frequent come last. In
+volume 1 the everyday core (CORE) comes first of all and is never kept back, and
+the lessons of the first literacy unit take at most 10 (6 must-master). The
+more frequent two thirds of a lesson are must-master (in volume 1 the core first).
 
 Readings. A character's first reading is the one its text reads it with: a
 neutral tone ("zi" in 桌子) gives the full reading it weakens (zǐ) unless the
@@ -65,6 +67,14 @@ MIN_NEW, MAX_NEW = 8, 16
 # words of the word list (@pinyin-pro/data, by its frequencies): a cut-off per grade.
 WORD_CUTOFF = [6000, 9000, 12000, 16000, 20000, 25000]
 MUST_SHARE = 0.65
+# The first literacy unit of volume 1 (the first unit after the pinyin unit): a
+# child starting to read takes at most 10 new characters a lesson, 6 of them to master.
+FIRST_MAX_NEW, FIRST_MAX_MUST = 10, 6
+# The everyday core of grade 1: numbers, the first pictographs of nature and the
+# field, face and hand, the family, animals around the house and farm, colours,
+# sky and weather. In volume 1 a text's core characters are taught first.
+CORE = set("一二三四五六七八九十日月水火山石田土禾竹米口耳目手足爸妈爷奶哥姐弟妹"
+           "猫狗鸡鸭牛羊马鱼鸟红黄蓝绿白黑天云雨风")
 PINYIN_UNIT = "汉语拼音"
 # The pinyin lessons: letters, the four tones, syllables spelt out and the whole
 # syllables, each after the letters it uses (items of pinyin.tsv; at most eight a
@@ -305,6 +315,7 @@ class Volume:
                               for _, r in table(os.path.join(self.folder, "sentences.tsv")) if len(r) > 1}
         self.texts, self.errors = read_texts(self.folder, number)
         self.pinyin_unit = {u for u, name, _ in self.units if name == PINYIN_UNIT}
+        self.first_unit = min((u for u, _, _ in self.units if u not in self.pinyin_unit), default=None)
 
     def lessons(self):
         return [(u, l) for u, l, _ in self.skeleton if u not in self.pinyin_unit]
@@ -366,8 +377,8 @@ def reserve(volumes, uni):
     last lesson back: a lesson keeps about its share of its text's characters that
     no later lesson keeps, so that the texts of later volumes still have new
     characters when their turn comes. Characters that the frequency targets want
-    early, and in volumes 1-4 those outside the 3,000 most frequent, are never
-    kept back."""
+    early, in volumes 1-4 those outside the 3,000 most frequent, and the everyday
+    core of volume 1 are never kept back."""
     kept = {}
     keys = [(v, key) for v in volumes for key in v.lessons()]
     for v, key in reversed(keys):
@@ -376,7 +387,8 @@ def reserve(volumes, uni):
             continue
         share = max(MIN_NEW, round(PER_VOLUME[v.number - 1] / len(v.lessons())))
         cands = [c for c in dict.fromkeys(text.chars()) if c not in kept and teachable(c, v.number, uni)
-                 and uni.rank_of(c) > 1000 and not (v.number <= 4 and uni.rank_of(c) > 3000)]
+                 and uni.rank_of(c) > 1000 and not (v.number <= 4 and uni.rank_of(c) > 3000)
+                and c not in CORE]
         cands.sort(key=lambda c: -uni.rank_of(c))
         for c in cands[:share]:
             kept[c] = (v.number,) + key
@@ -399,6 +411,8 @@ def choose(volumes, uni, log, lenient=False):
             if text is None:
                 raise Fail("volume %d: no text for unit %d lesson %d" % (v.number, key[0], key[1]))
             title = set(text.title) if v.number <= 2 else set()
+            first = v.number == 1 and key[0] == v.first_unit
+            core = CORE if v.number == 1 else set()
             cands = [c for c in dict.fromkeys(text.chars()) if c not in taught and teachable(c, v.number, uni)]
             want_top = frequency_target(v.number)
 
@@ -406,6 +420,8 @@ def choose(volumes, uni, log, lenient=False):
                 r = uni.rank_of(c)
                 if kept.get(c, here) > here:
                     return 4  # kept back for a later lesson
+                if c in core:
+                    return 0
                 if v.number <= 4 and r > 3000:
                     return 3
                 if c in title:
@@ -419,7 +435,7 @@ def choose(volumes, uni, log, lenient=False):
             urgent = sum(1 for c in cands if tier(c) <= 1)
             usual = sum(1 for c in cands if tier(c) <= 2)
             n = max(min(quota, usual), urgent, MIN_NEW)
-            n = min(n, MAX_NEW, len(cands))
+            n = min(n, FIRST_MAX_NEW if first else MAX_NEW, len(cands))
             if n < MIN_NEW and lenient:
                 log.append("FAULT volume %d unit %d lesson %d: only %d" % (v.number, key[0], key[1], n))
             elif n < MIN_NEW:
@@ -632,8 +648,12 @@ class Writer:
                     for i in self.word_starts(s):
                         read_words.add(s[i:i + 2])
                 known = vol_taught | set(t.chars())
-                ranked = sorted(new, key=self.uni.rank_of)
-                must = set(ranked[:round(len(new) * MUST_SHARE)])
+                # the everyday core of volume 1 is mastered first
+                ranked = sorted(new, key=lambda c: (v.number == 1 and c not in CORE, self.uni.rank_of(c)))
+                share = round(len(new) * MUST_SHARE)
+                if v.number == 1 and u == v.first_unit:
+                    share = min(share, FIRST_MAX_MUST)
+                must = set(ranked[:share])
                 for c in new:
                     reading = self.lesson_reading(c, t)
                     others = [r for r in self.uni.readings(c) if r != reading and self.met(c, r)]

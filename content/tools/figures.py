@@ -15,7 +15,10 @@ ranks after all counted ones.
   or fewer);
 - whether every lesson's new characters occur in its text (volumes/NN/texts.tsv);
 - characters per volume; compound words and example sentences made only of
-  characters taught up to their volume.
+  characters taught up to their volume;
+- per volume, the average length of a lesson text (Chinese characters, title
+  left out) against the length a teacher expects of the grade, and the new
+  characters a lesson brings (fewest, average, most).
 """
 import json
 import os
@@ -48,6 +51,9 @@ def rows(path):
     return out
 
 
+BODIES = {}  # volume -> {(unit, lesson): text without its title}
+
+
 def read_pack(content):
     """[(volume, [(unit, lesson, char, words)], {(unit, lesson): text}, {char: sentence})]"""
     pack = []
@@ -55,18 +61,42 @@ def read_pack(content):
         folder = os.path.join(content, "volumes", "%02d" % v)
         chars = [(int(r[0]), int(r[1]), r[2], [w for w in r[7:10] if w])
                  for r in rows(os.path.join(folder, "characters.tsv")) or []]
-        texts = None
+        texts = bodies = None
         trows = rows(os.path.join(folder, "texts.tsv"))
         if trows is not None:
-            texts = {}
+            texts, bodies = {}, {}
             for r in trows:
                 if r[2] == "author":
                     continue
                 key = (int(r[0]), int(r[1]))
                 texts[key] = texts.get(key, "") + r[3]
+                if r[2] != "title":
+                    bodies[key] = bodies.get(key, "") + r[3]
         sentences = {r[0]: r[1] for r in rows(os.path.join(folder, "sentences.tsv")) or [] if len(r) > 1}
         pack.append((v, chars, texts, sentences))
+        BODIES[v] = bodies
     return pack
+
+
+# The average text length a teacher expects, by volume (none for volumes 1-2).
+EXPECTED_LENGTH = [0, 0, 250, 250, 400, 400, 500, 500, 650, 650, 750, 750]
+
+
+def text_lengths(pack):
+    """[(volume, texts, average length, expected, (fewest, average, most) new characters a lesson)]"""
+    out = []
+    for v, chars, _, _ in pack:
+        texts = BODIES.get(v)
+        if not texts:
+            continue
+        lengths = [sum(1 for c in t if is_han(c)) for t in texts.values()]
+        per = {}
+        for u, l, _, _ in chars:
+            per[(u, l)] = per.get((u, l), 0) + 1
+        n = list(per.values()) or [0]
+        out.append((v, len(lengths), sum(lengths) / len(lengths), EXPECTED_LENGTH[v - 1],
+                    (min(n), sum(n) / len(n), max(n))))
+    return out
 
 
 def share(part, whole):
@@ -125,6 +155,11 @@ def main():
                 sents_taught += all(ch in taught_by[v] for ch in s if is_han(ch))
     print("compound words made only of characters taught up to their volume:", share(words_taught, words))
     print("example sentences made only of characters taught up to their volume:", share(sents_taught, sents))
+    print("text length (average Chinese characters a text, title left out) and new characters a lesson:")
+    for v, count, avg, want, (lo, mean, hi) in text_lengths(pack):
+        print("  volume %2d: %2d texts, %4.0f characters%s; new characters %d-%d, %.1f on average" % (
+            v, count, avg, " (expected %d or more%s)" % (want, "" if avg >= want else ", SHORT") if want else "",
+            lo, hi, mean))
     word_figures(pack, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 

@@ -156,6 +156,8 @@ PackSources readPackSources(const QString &root)
         for (const TsvRow &r : readings.rows(2))
             out.questionReadings.insert(r.at(0), r.at(1));
     }
+    out.papers = readPaperMaterial(root);
+    out.errors << out.papers.errors;
     return out;
 }
 

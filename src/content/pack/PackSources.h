@@ -3,6 +3,8 @@
 // (volumes/NN) with its units, lessons, lesson texts, characters, lesson words and
 // sentences; the pack-wide lexicon of word readings and the list of characters
 // whose first reading no compound word or sentence needs to show.
+#include "content/pack/PaperSources.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -90,10 +92,11 @@ struct PackSources
     // for sources without word pairs.
     QStringList questionWords;
     QHash<QString, QString> questionReadings; // word -> syllables separated by spaces
+    PaperMaterial papers;                     // content/papers: passages, swap classes, scenes
     QStringList errors;                       // "<file>:<line>: <what>"
 };
 
-// Reads <root>/volumes/01 ... 12, <root>/lexicon.tsv and, when present,
+// Reads <root>/volumes/01 ... 12, <root>/lexicon.tsv, <root>/papers and, when present,
 // <root>/reading-exceptions.tsv and <root>/wordpairs (the tables and readings.tsv). Missing files
 // and bad rows are reported in errors; the rows that could be read are kept. A volume without
 // texts.tsv or sentences.tsv reads as one without texts or sentences.

@@ -9,7 +9,7 @@ PACKAGES=(
   libpugixml-dev libmpg123-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format ccache
-  fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
+  fonts-arphic-gkai00mp fonts-noto-cjk fonts-sil-andika
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 cpp
   espeak-ng lame sox unicode-data poppler-utils
   libzinnia-dev tegaki-zinnia-simplified-chinese

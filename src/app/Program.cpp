@@ -4,6 +4,7 @@
 #include "drills/InstallDrills.h"
 #include "exams/InstallExams.h"
 #include "learning/InstallLearning.h"
+#include "shell/Fonts.h"
 #include "shell/ProgramStyle.h"
 #include "shell/U_Main.h"
 #include "topics/Topics.h"
@@ -30,6 +31,7 @@ void setUpApplication()
     QFont font = QApplication::font();
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
+    useMainlandFaces();
 }
 
 ProgramServices::ProgramServices(const QString &exeDir)

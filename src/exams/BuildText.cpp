@@ -78,6 +78,8 @@ int PaperBuilder::buildListen(const TestQuestion &q, BuiltQuestion &b, int y)
     speaker->setIconSize(QSize(height - 4, height - 4));
     speaker->setCursor(Qt::PointingHandCursor);
     speaker->setGeometry(field->x() + field->width() + 6, field->y(), height, height);
+    // The field's mark stands after the loudspeaker, not over it.
+    items[index].rect = field->geometry().united(speaker->geometry());
     const QString sound = (q.item[2].trimmed().isEmpty() ? q.item[1] : q.item[2]).trimmed();
     connect(speaker, &QToolButton::clicked, this, [this, sound] {
         if (m_ctx.speakerSound)

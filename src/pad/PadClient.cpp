@@ -49,6 +49,10 @@ void PadClient::read()
             emit quitRequested();
         else if (m.verb == QStringLiteral("volume"))
             emit volumeChanged(m.argument.toInt());
+        else if (m.verb == QStringLiteral("raise"))
+            emit raiseRequested();
+        else if (m.verb == QStringLiteral("copied"))
+            emit copiedToClipboard(m.argument);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pad's end of the link to Kelvano: connects (and reconnects) to this user's
 // running Kelvano, introduces the pad's window, sends chosen characters, and
-// hears the volume being studied and the request to quit.
+// hears the volume being studied, characters no field took, and the requests to
+// come to the front and to quit.
 #include <QLocalSocket>
 #include <QObject>
 #include <QTimer>
@@ -21,6 +22,9 @@ public:
 signals:
     void volumeChanged(int volume);
     void quitRequested();
+    void raiseRequested();
+    // Kelvano had no field to take the characters: they are on its clipboard.
+    void copiedToClipboard(const QString &text);
     void connectionChanged(bool connected);
 
 private:

@@ -47,9 +47,12 @@ PadWindow::PadWindow(PadRecognizer &recognizer, PadClient *client, QWidget *pare
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 10, 10, 10);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+    auto *row = new QHBoxLayout;
     row->setSpacing(10);
+    column->addLayout(row);
     auto *left = new QVBoxLayout;
     square = new WritingSquare(this);
     square->setFixedSize(300, 300);
@@ -60,11 +63,6 @@ PadWindow::PadWindow(PadRecognizer &recognizer, PadClient *client, QWidget *pare
     tools->addWidget(btnUndo);
     tools->addWidget(btnClear);
     left->addLayout(tools);
-    lblState = new QLabel(this);
-    lblState->setObjectName(QStringLiteral("lblState"));
-    lblState->setFont(windowsFont(QStringLiteral("宋体"), 13));
-    lblState->setWordWrap(true);
-    left->addWidget(lblState);
     row->addLayout(left);
 
     auto *grid = new QGridLayout;
@@ -92,6 +90,12 @@ PadWindow::PadWindow(PadRecognizer &recognizer, PadClient *client, QWidget *pare
     holder->setFixedWidth(2 * 76 + 6);
     holder->setLayout(right);
     row->addWidget(holder);
+    // The hint runs under the square and the candidates, on one line.
+    lblState = new QLabel(this);
+    lblState->setObjectName(QStringLiteral("lblState"));
+    lblState->setFont(windowsFont(QStringLiteral("宋体"), 16));
+    lblState->setWordWrap(false);
+    column->addWidget(lblState);
 
     connect(square, &WritingSquare::strokesChanged, this, &PadWindow::recognize);
     connect(btnUndo, &QPushButton::clicked, square, &WritingSquare::undo);
@@ -100,6 +104,11 @@ PadWindow::PadWindow(PadRecognizer &recognizer, PadClient *client, QWidget *pare
         connect(m_client, &PadClient::connectionChanged, this, &PadWindow::showState);
         connect(m_client, &PadClient::volumeChanged, this,
                 [this](int volume) { m_recognizer.setVolume(volume); });
+        connect(m_client, &PadClient::copiedToClipboard, this, &PadWindow::showCopied);
+        connect(m_client, &PadClient::raiseRequested, this, [this] {
+            showNormal();
+            raise();
+        });
     }
     showState();
 }
@@ -118,9 +127,19 @@ void PadWindow::choose(const QString &character)
 {
     if (character.isEmpty())
         return;
-    if (!m_client || !m_client->sendText(character))
+    const bool sent = m_client && m_client->sendText(character);
+    if (!sent) {
         QApplication::clipboard()->setText(character);
+        showCopied(character);
+    }
     square->clear();
+}
+
+void PadWindow::showCopied(const QString &character)
+{
+    lblState->setText(m_client && m_client->connected()
+                          ? QStringLiteral("没有选中的答题框，“%1”已复制到剪贴板。").arg(character)
+                          : QStringLiteral("“%1”已复制到剪贴板。").arg(character));
 }
 
 void PadWindow::showState()
@@ -128,9 +147,9 @@ void PadWindow::showState()
     if (!m_recognizer.ready())
         lblState->setText(QStringLiteral("没有找到手写识别的字库，无法识别。"));
     else if (m_client && m_client->connected())
-        lblState->setText(QStringLiteral("在格子里写一个字，点选下面的字，就会写进答题框。"));
+        lblState->setText(QStringLiteral("在格子里写一个字，点选右边的字，就会写进答题框。"));
     else
-        lblState->setText(QStringLiteral("在格子里写一个字，点选的字会复制到剪贴板。"));
+        lblState->setText(QStringLiteral("在格子里写一个字，点选右边的字，会复制到剪贴板。"));
 }
 
 } // namespace pad

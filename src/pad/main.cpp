@@ -1,6 +1,7 @@
 // kelvano-pad: the handwriting pad of Kelvano.
 //
 //   kelvano-pad                    the window "手写输入"
+//   kelvano-pad --help | --version
 //   kelvano-pad --recognize FILE   reads one written character (JSON: a list of
 //                                  strokes, each a list of [x, y] points in a
 //                                  1000 × 1000 box, y downwards, in writing order)
@@ -9,8 +10,10 @@
 // Installed in the data folder as Data/hand/HandWrite; it reads the pack's
 // characters and the median table of that data folder.
 #include "pad/PadClient.h"
+#include "pad/PadCommandLine.h"
 #include "pad/PadStartup.h"
 #include "pad/PadWindow.h"
+#include "shell/Fonts.h"
 #include "shell/PadProtocol.h"
 
 #include <QApplication>
@@ -18,21 +21,20 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-int recognizeFile(const char *path)
+int recognizeFile(const QString &path)
 {
-    QFile file(QString::fromLocal8Bit(path));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "kelvano-pad: cannot read %s\n", path);
+        std::fprintf(stderr, "kelvano-pad: cannot read %s\n", qPrintable(path));
         return 1;
     }
     QString error;
     const pad::Strokes strokes = pad::readStrokesJson(file.readAll(), &error);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "kelvano-pad: %s: %s\n", path, qPrintable(error));
+        std::fprintf(stderr, "kelvano-pad: %s: %s\n", qPrintable(path), qPrintable(error));
         return 1;
     }
     pad::PadRecognizer recognizer;
@@ -49,18 +51,37 @@ int recognizeFile(const char *path)
 
 int main(int argc, char **argv)
 {
+    using pad::PadCommandLine;
+    QStringList raw;
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--recognize") == 0) {
-            QCoreApplication app(argc, argv);
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "usage: kelvano-pad --recognize FILE\n");
-                return 2;
-            }
-            return recognizeFile(argv[i + 1]);
-        }
+        raw << QString::fromLocal8Bit(argv[i]);
+    // Help, version and a refusal need no display: answered before any window.
+    // Qt's own options are judged once the application object has taken them out.
+    PadCommandLine line = pad::parsePadCommandLine(raw);
+    switch (line.action) {
+    case PadCommandLine::Action::Help:
+        std::fputs(pad::padHelpText().toUtf8().constData(), stdout);
+        return 0;
+    case PadCommandLine::Action::Version:
+        std::fputs(pad::padVersionText().toUtf8().constData(), stdout);
+        return 0;
+    case PadCommandLine::Action::Recognize: {
+        QCoreApplication app(argc, argv);
+        return recognizeFile(line.file);
+    }
+    case PadCommandLine::Action::Error:
+    case PadCommandLine::Action::Run:
+        break;
+    }
 
     QApplication app(argc, argv);
+    line = pad::parsePadCommandLine(app.arguments().mid(1));
+    if (line.action == PadCommandLine::Action::Error) {
+        std::fprintf(stderr, "%s\n", line.error.toUtf8().constData());
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("kelvano-pad"));
+    useMainlandFaces();
     QApplication::setApplicationDisplayName(padlink::windowTitle);
     pad::PadRecognizer recognizer;
     pad::loadDataFolder(recognizer, pad::dataRootFor(QCoreApplication::applicationDirPath()));

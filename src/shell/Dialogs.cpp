@@ -1,10 +1,14 @@
 #include "shell/Dialogs.h"
 
 #include "platform/print/PrintPreview.h"
+#include "shell/Fonts.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
 
 QString MessageBoxDialogs::displayText(const QString &text)
 {
@@ -28,6 +32,17 @@ std::unique_ptr<QMessageBox> MessageBoxDialogs::makeBox(QMessageBox::Icon icon,
     for (const auto &[button, caption] : captions)
         if (QAbstractButton *b = box->button(button))
             b->setText(QString::fromUtf8(caption));
+    // Text a child reads: 16 pixels. A line that fits a box of readable width
+    // stays whole (the box would otherwise wrap at half the screen and may leave
+    // one character alone on the last line).
+    const QFont font = windowsFont(QStringLiteral("微软雅黑"), 16);
+    box->setFont(font);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &line : box->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumWidth(std::min(widest + 4, 640));
     return box;
 }
 
@@ -57,6 +72,11 @@ bool MessageBoxDialogs::yesNo(const QString &caption, const QString &text)
         makeBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box->setDefaultButton(QMessageBox::Yes);
     return box->exec() == QMessageBox::Yes;
+}
+
+void MessageBoxDialogs::questionOk(const QString &caption, const QString &text)
+{
+    makeBox(QMessageBox::Question, caption, text, QMessageBox::Ok, m_parent)->exec();
 }
 
 std::optional<QColor> MessageBoxDialogs::chooseColor(const QColor &initial)

@@ -23,6 +23,13 @@ public:
     virtual bool okCancel(const QString &caption, const QString &text) = 0;
     // Question with Yes and No: true for Yes.
     virtual bool yesNo(const QString &caption, const QString &text) = 0;
+    // A box with the question icon and an OK button only (a time-out that asks the
+    // child to try again). A service that does not tell the icons apart shows it
+    // as information.
+    virtual void questionOk(const QString &caption, const QString &text)
+    {
+        information(caption, text);
+    }
     // The colour dialog (full, custom colours open, solid colours only, any colour
     // allowed), starting at initial; nothing when cancelled. A service that
     // shows no dialogs answers nothing.
@@ -47,6 +54,7 @@ public:
     void error(const QString &caption, const QString &text) override;
     bool okCancel(const QString &caption, const QString &text) override;
     bool yesNo(const QString &caption, const QString &text) override;
+    void questionOk(const QString &caption, const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     void printPreview(const platform::print::Report &report,
                       const platform::print::ReportCaptions &captions) override;

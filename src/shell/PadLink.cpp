@@ -3,6 +3,7 @@
 #include "shell/PadProtocol.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -78,8 +79,15 @@ void PadLink::readFrom(QLocalSocket *socket)
             if (m_last.contains(m.argument))
                 socket->write(m_last.value(m.argument));
         } else if (m.verb == QStringLiteral("text") && !m_titles.value(socket).isEmpty()) {
-            if (typeIntoFocusedField(m.argument))
+            if (typeIntoFocusedField(m.argument)) {
                 emit textTyped(m.argument);
+            } else {
+                // No blank takes it: the character is kept on the clipboard, and the
+                // pad tells the child so.
+                QApplication::clipboard()->setText(m.argument);
+                socket->write(padlink::encode(QStringLiteral("copied"), m.argument));
+                socket->flush();
+            }
         }
     }
     // A line longer than any message is not from our pad.

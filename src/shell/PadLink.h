@@ -1,8 +1,9 @@
 #pragma once
 // Kelvano's end of the link to its handwriting pad: a local socket server that
 // only this user can reach. The pad says hello with its window title; characters
-// it sends are typed into the focused text field of the program; the program can
-// tell it the volume being studied and ask it to quit.
+// it sends are typed into the focused text field of the program (with no field to
+// take them they go to the clipboard, and the pad hears "copied"); the program can
+// tell it the volume being studied, raise it and ask it to quit.
 #include <QHash>
 #include <QObject>
 #include <QPointer>

@@ -29,8 +29,9 @@ QByteArray encode(const QString &verb, const QString &argument)
 
 Message decode(const QByteArray &line)
 {
-    static const QStringList verbs{QStringLiteral("hello"), QStringLiteral("text"),
-                                   QStringLiteral("volume"), QStringLiteral("quit")};
+    static const QStringList verbs{QStringLiteral("hello"),  QStringLiteral("text"),
+                                   QStringLiteral("volume"), QStringLiteral("raise"),
+                                   QStringLiteral("copied"), QStringLiteral("quit")};
     QString text = QString::fromUtf8(line);
     if (text.endsWith(QLatin1Char('\r')))
         text.chop(1);

@@ -3,7 +3,9 @@
 // Kelvano listens; the pad connects, introduces itself with its window title and
 // sends what the child chose. One message per line, UTF-8:
 //   pad -> Kelvano   "hello <window title>", "text <characters>"
-//   Kelvano -> pad   "volume <1-12>" (the volume being studied), "quit"
+//   Kelvano -> pad   "volume <1-12>" (the volume being studied), "raise" (come to
+//                    the front), "copied <characters>" (no field took them: they
+//                    are on the clipboard), "quit"
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,7 @@ QString serverName();
 
 struct Message
 {
-    QString verb; // "hello", "text", "volume", "quit"; empty for a line that is none
+    QString verb; // "hello", "text", "volume", "raise", "copied", "quit"; empty: none
     QString argument;
 };
 

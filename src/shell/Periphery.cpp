@@ -13,6 +13,11 @@ const QString key = QStringLiteral("Use_HandWrite");
 
 bool startHandPad(Services &services)
 {
+    // One pad at a time: a running pad comes to the front instead.
+    if (services.programs.windowExists(padlink::windowTitle)) {
+        services.programs.sendTo(padlink::windowTitle, QStringLiteral("raise"), QString());
+        return true;
+    }
     const QString path = services.paths.resolve(handPadProgram);
     return !path.isEmpty() && services.programs.open(path);
 }

@@ -19,7 +19,8 @@ inline const QString updaterProgram = QStringLiteral("Moravupd.exe");
 // The marker the automatic update start writes for the updater.
 inline const QString &newsFile = DataPaths::updateMarkerFile;
 
-// Starts the pad; false when it could not be started.
+// Starts the pad, or brings the running one to the front (one pad at a time);
+// false when it could not be started.
 bool startHandPad(Services &services);
 // Asks the pad's window to quit when it is open.
 void closeHandPad(Programs &programs);

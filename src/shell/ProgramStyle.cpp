@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
+#include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -41,5 +43,24 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
         return chevronIcon(true);
     default:
         return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                              const QWidget *widget) const
+{
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        // Three fifths of the text's height: a 13-pixel dot beside 28-pixel words
+        // is hard to hit and to see.
+        if (widget)
+            return std::max(base, widget->fontMetrics().height() * 3 / 5);
+        return base;
+    default:
+        return base;
     }
 }

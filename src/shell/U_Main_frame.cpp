@@ -237,13 +237,17 @@ void Tfrm_Main::buildStatusBar()
 {
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("sb_state"));
-    bar->setFont(windowsFont(QStringLiteral("宋体"), 14));
+    const QFont font = windowsFont(QStringLiteral("宋体"), 14);
+    bar->setFont(font);
     bar->setSizeGripEnabled(true);
     const int widths[] = {185, 200, 300};
     const QString texts[] = {QString(), QStringLiteral("软件版本：V2014.9.4"), QStringLiteral("→")};
     for (int i = 0; i < 3; ++i) {
         auto *panel = new QLabel(texts[i], bar);
         panel->setObjectName(QStringLiteral("sb_state_panel%1").arg(i));
+        // Its own font: under a second skin's style sheet a label takes the
+        // application's font instead of the bar's.
+        panel->setFont(font);
         panel->setMinimumWidth(widths[i]);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(i == 1 ? QFrame::Sunken : QFrame::Raised);

@@ -1,6 +1,7 @@
 // The toolbar of study modes, its drop-down menus, hover sounds and the web page.
 #include "shell/Fonts.h"
 #include "shell/Icons.h"
+#include "shell/MenuIcons.h"
 #include "shell/Skins.h"
 #include "shell/U_Main.h"
 
@@ -192,6 +193,13 @@ void Tfrm_Main::buildMenus()
 
     popset->addSeparator()->setObjectName(QStringLiteral("N5"));
     N7 = item(popset, "N7", QStringLiteral("软件更新"));
+    const std::pair<QAction *, const char *> pictures[] = {{N1, "voice"},
+                                                           {N15, "pad"},
+                                                           {N3, "skins"},
+                                                           {popsize->menuAction(), "size"},
+                                                           {N7, "update"}};
+    for (const auto &[action, picture] : pictures)
+        action->setIcon(settingsIcon(QString::fromLatin1(picture)));
 }
 
 bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)

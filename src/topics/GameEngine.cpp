@@ -1,9 +1,13 @@
 #include "topics/GameEngine.h"
 
+#include "topics/PairRules.h"
+
 #include "shell/RandomSource.h"
 #include "topics/TopicTexts.h"
 
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 
 GridSize gridSize(int level, int volume)
 {
@@ -29,6 +33,12 @@ BoardPlaces boardPlaces(int level, int volume, int W, int H)
     } else {
         b = QRect(W / 22 + 11, H / 13 + 30, W * 10 / 11, H * 11 / 13);
     }
+    // The cards stay clear of the title banner above and the info strip below
+    // (the largest grids reached under both).
+    const int top = std::max(b.top(), bannerHeight + boardGap);
+    const int bottom = std::min(b.top() + b.height(), H - stripHeight - boardGap);
+    b.setTop(top);
+    b.setHeight(std::max(0, bottom - top));
     const GridSize grid = gridSize(level, volume);
     return {b, QSize(b.width() / grid.columns - 5, b.height() / grid.rows - 5)};
 }
@@ -68,10 +78,41 @@ void MatchGame::deal(RandomSource &random, PairTable table, const VolumeRange &r
     const int halfRows = rows % 2 == 0 ? rows / 2 : rows;
     const int halfColumns = rows % 2 == 0 ? columns : columns / 2;
     QSet<int> used;
+    // No two pairs on one board whose cards also match across (高兴 and 难过 beside
+    // 开心 and 伤心): a right match would cost the child seconds. Twins are no clash. An entry is
+    // drawn again while it clashes with one dealt before, as long as the range still holds an entry
+    // that does not. Per entry looked at: the words on its two cards, and the words not wrong for
+    // it.
+    QHash<int, QSet<QString>> shown, near;
+    const auto shownOf = [&](int e) -> const QSet<QString> & {
+        auto it = shown.find(e);
+        if (it == shown.end())
+            it = shown.insert(e, entryWords(table, e));
+        return *it;
+    };
+    const auto nearOf = [&](int e) -> const QSet<QString> & {
+        auto it = near.find(e);
+        if (it == near.end())
+            it = near.insert(e, notWrongFor(table, e));
+        return *it;
+    };
+    // Twins (the same two words twice) may lie together: their cards match by text.
+    const auto meets = [&](int a, int b) {
+        return shownOf(b) != shownOf(a) && shownOf(b).intersects(nearOf(a));
+    };
+    const auto clashes = [&](int g) {
+        for (int u : std::as_const(m_dealt))
+            if (meets(u, g) || meets(g, u))
+                return true;
+        return false;
+    };
     for (int i = 1; i <= halfRows; ++i)
         for (int j = 1; j <= halfColumns; ++j) {
+            bool anyFree = false;
+            for (int g = range.first; rangeUsable && g <= range.last && !anyFree; ++g)
+                anyFree = !used.contains(g) && !clashes(g);
             int g = range.first + random.below(range.count());
-            while (rangeUsable && used.contains(g))
+            while (rangeUsable && (used.contains(g) || (anyFree && clashes(g))))
                 g = range.first + random.below(range.count());
             used.insert(g);
             m_dealt.append(g);
@@ -151,9 +192,11 @@ int usableBest(const QString &best)
 
 QString bestTimeText(const QString &best)
 {
-    // A damaged value (not a number, or no time at all) reads as no record.
-    const int seconds = usableBest(best);
-    if (seconds == 0)
+    // No time, or a damaged one (not a number, below 0), reads as no record; a
+    // stored 0 shows as a time like any other.
+    bool ok = false;
+    const int seconds = best.trimmed().toInt(&ok);
+    if (!ok || seconds < 0)
         return QStringLiteral("创造新记录，我行！");
     return QStringLiteral("本难度最快记录:") + lastTwoDigits(seconds / 60) + QStringLiteral("分") +
            lastTwoDigits(seconds % 60) + QStringLiteral("秒");

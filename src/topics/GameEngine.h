@@ -20,7 +20,12 @@ struct GridSize
 // Level 1, 2 or 3; volume 1 plays on smaller grids.
 GridSize gridSize(int level, int volume);
 
-// The backdrop under the cards and the card size for a window W x H.
+inline constexpr int bannerHeight = 94; // the title banner at the top left
+inline constexpr int stripHeight = 48;  // the info strip along the bottom
+inline constexpr int boardGap = 4;
+
+// The backdrop under the cards and the card size for a window W x H; the cards
+// stay between the banner and the strip.
 struct BoardPlaces
 {
     QRect backdrop;
@@ -55,8 +60,9 @@ class MatchGame
 public:
     // Deals a new game and starts the clock at 0. The level's grid is filled pair
     // by pair (a card and its point mirror), each pair from an entry of the range
-    // not dealt before in this game, then every used card swaps its place with a
-    // card drawn at random.
+    // not dealt before in this game and whose cards match no card of those dealt
+    // (while the range has such an entry), then every used card swaps its place
+    // with a card drawn at random.
     void deal(RandomSource &random, PairTable table, const VolumeRange &range, int level,
               int volume, const BoardPlaces &places);
     // A click on card index. Matching compares texts: any card whose caption is the
@@ -90,7 +96,8 @@ private:
 };
 
 // The best-time rules. best: the text read from the file at 开始.
-// The info line before a game: the best time, or an invitation when there is none.
+// The info line before a game: the best time (a stored 0 too), or an invitation
+// when there is none.
 QString bestTimeText(const QString &best);
 // A win in seconds sets a record when no usable best time is stored (empty, not
 // a number, below 1) or the stored one is longer.

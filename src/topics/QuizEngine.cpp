@@ -1,6 +1,7 @@
 #include "topics/QuizEngine.h"
 
 #include "shell/RandomSource.h"
+#include "topics/PairRules.h"
 
 #include <QSet>
 
@@ -28,20 +29,26 @@ QList<QuizQuestion> drawQuiz(RandomSource &random, PairTable table, const Volume
         used.insert(c);
         const QString word = firstWord(table, c);
         const QString answer = secondWord(table, c);
+        const QSet<QString> notWrong = notWrongFor(table, c);
+        QStringList shown{answer};
         const auto unfit = [&](int d) {
-            return d == c || firstWord(table, d) == word || secondWord(table, d) == answer;
+            return d == c || firstWord(table, d) == word || shown.contains(secondWord(table, d)) ||
+                   meetsAny(secondWord(table, d), notWrong);
         };
-        // A range with no fit distractor at all gets the nearest thing (never the
-        // tables of the program, whose ranges are all far larger).
-        bool anyFit = false;
-        for (int d = range.first; d <= range.last && !anyFit; ++d)
-            anyFit = !unfit(d);
+        // A range with fewer than three fit distractors gets the nearest thing (never
+        // the tables of the program, whose ranges are all far larger).
+        QSet<QString> fitTexts;
+        for (int d = range.first; d <= range.last && fitTexts.size() < 3; ++d)
+            if (!unfit(d))
+                fitTexts.insert(secondWord(table, d));
+        const bool enoughFit = fitTexts.size() >= 3;
         QList<int> distractors;
         for (int k = 0; k < 3; ++k) {
             int d = drawIn(random, range);
-            while (anyFit && unfit(d))
+            while (enoughFit && unfit(d))
                 d = drawIn(random, range);
             distractors.append(d);
+            shown.append(secondWord(table, d));
         }
         QuizQuestion q;
         q.entry = c;

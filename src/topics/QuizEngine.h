@@ -20,9 +20,11 @@ struct QuizQuestion
 
 // Draws count questions from the range of a table. Every entry is asked at most
 // once; each distractor is drawn from the range again while it is the asked
-// entry, has the asked entry's first word, or shows the answer's text (a child
-// who picks a word that reads like the answer must not be marked wrong).
-// Distractors may repeat one another. The count is cut to the entries there are.
+// entry, has the asked entry's first word, shows the text of an option drawn
+// before (no option twice), or is a word that is not wrong for the question
+// (notWrongFor: a partner of the question word or of the answer in either table;
+// a child who picks a right word must not be marked wrong). The count is cut to
+// the entries there are.
 QList<QuizQuestion> drawQuiz(RandomSource &random, PairTable table, const VolumeRange &range,
                              int count);
 

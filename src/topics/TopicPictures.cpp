@@ -147,13 +147,18 @@ QPixmap returnPicture()
     return pixmap;
 }
 
+QColor stripColor()
+{
+    return QColor(0x2F, 0x5C, 0x22);
+}
+
 QPixmap bottomStripPicture(QSize size)
 {
     QPixmap pixmap(size);
     QPainter p(&pixmap);
     QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(0x3A, 0x6E, 0x2A));
-    g.setColorAt(1, QColor(0x24, 0x4A, 0x1A));
+    g.setColorAt(0, stripColor().lighter(122));
+    g.setColorAt(1, stripColor().darker(128));
     p.fillRect(pixmap.rect(), g);
     return pixmap;
 }

@@ -2,6 +2,7 @@
 // The pictures of the special-topic windows, drawn by the program: the
 // background, heading and banner ribbons, the six tiles, the hover highlight,
 // the return button and the game's bottom strip.
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 
@@ -19,3 +20,5 @@ QPixmap hoverPicture();
 QPixmap returnPicture();
 // The strip across the bottom of the game.
 QPixmap bottomStripPicture(QSize size);
+// Its colour, a dark green (lighter at the top, darker at the bottom).
+QColor stripColor();

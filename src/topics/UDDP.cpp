@@ -3,6 +3,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/movie/MoviePlayer.h"
 #include "shell/Fonts.h"
+#include "shell/Skins.h"
 #include "shell/U_Main.h"
 #include "topics/ClickLabel.h"
 #include "topics/TopicPictures.h"
@@ -18,6 +19,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -120,11 +122,14 @@ void TfrmDDP::build()
     fla_good = services.movies.createPlayer(this);
     fla_good->setObjectName(QStringLiteral("fla_good"));
     fla_good->resize(350, 200);
+    fla_good->setTransparent(true); // the stars and the words over the board
+    fla_good->setAttribute(Qt::WA_TransparentForMouseEvents);
     fla_good->hide();
     fla_wrong = services.movies.createPlayer(this);
     fla_wrong->setObjectName(QStringLiteral("fla_wrong"));
     fla_wrong->setMovie(services.paths.existing(QStringLiteral("Data\\Res\\ddp\\wrong.swf")));
     fla_wrong->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fla_wrong->setTransparent(true);
     fla_wrong->hide();
     tim_wrong = new QTimer(this);
     tim_wrong->setObjectName(QStringLiteral("tim_wrong"));
@@ -174,8 +179,16 @@ void TfrmDDP::setInfo(const QString &text, int pointSize, int windowsColor)
 {
     m_infoSize = pointSize;
     lblinfo->setFont(windowsFont(QStringLiteral("微软雅黑"), pointSize * 4 / 3, true));
-    lblinfo->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }")
-                               .arg(fromWindowsColor(windowsColor).name()));
+    // A dark colour (the record line's dark red) would vanish on the dark green
+    // strip: it stands on a pale ground of its own.
+    const QColor ink = fromWindowsColor(windowsColor);
+    m_infoGround =
+        contrastRatio(ink, stripColor()) >= 4.5 ? stripColor() : QColor(0xFF, 0xF8, 0xE1);
+    lblinfo->setStyleSheet(
+        QStringLiteral(
+            "QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 12px; }")
+            .arg(ink.name(), m_infoGround == stripColor() ? QStringLiteral("transparent")
+                                                          : m_infoGround.name()));
     lblinfo->setText(text);
     lblinfo->adjustSize();
     lblinfo->move((imgbot->width() - lblinfo->width()) / 2,
@@ -318,9 +331,17 @@ void TfrmDDP::Button1Click()
         chooser->timer1Tag = 0;
     if (timer && table)
         timer->start();
-    fla_good->move(width() - fla_good->width() - 15, height() - fla_good->height() + 20);
+    placeWinMovie();
     fla_wrong->setGeometry(-3, 0, imgbg->x(), imgbg->x());
     fla_wrong->move(-3, (height() - fla_wrong->height()) / 2);
+}
+
+// The win movie stands in the bottom right corner, above the info strip (the
+// record line stays readable) and inside the window.
+void TfrmDDP::placeWinMovie()
+{
+    fla_good->move(std::max(0, width() - fla_good->width() - 15),
+                   std::max(0, height() - stripHeight - fla_good->height() - boardGap));
 }
 
 void TfrmDDP::showCards()
@@ -461,7 +482,7 @@ void TfrmDDP::Timer1Timer()
     if (result == TickResult::TimeUp) {
         if (timer)
             timer->stop();
-        m_topics->main().services().dialogs.information(
+        m_topics->main().services().dialogs.questionOk(
             QStringLiteral("游戏时间到！"),
             QStringLiteral(
                 "本次对对碰的时间已经到了!\r\r小朋友，要加油噢！点击“开始”按钮可再试一次！"));
@@ -498,7 +519,7 @@ void TfrmDDP::FormResize()
     lblinfo->move((imgbot->width() - lblinfo->width()) / 2,
                   imgbot->y() + (imgbot->height() - lblinfo->height()) / 2);
     m_topics->placeClock();
-    fla_good->move(W - fla_good->width() - 15, H - fla_good->height() + 20);
+    placeWinMovie();
     fla_wrong->setGeometry(0, 0, imgbg->x(), imgbg->x());
     fla_wrong->move(0, (H - fla_wrong->height()) / 2);
 }

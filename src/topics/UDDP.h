@@ -53,6 +53,8 @@ public:
 
     const MatchGame &game() const { return m_game; }
     int infoFontSize() const { return m_infoSize; }
+    // The colour the info line's text stands on (the strip's, or its own pale ground).
+    QColor infoGround() const { return m_infoGround; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -66,6 +68,7 @@ private:
     void setInfo(const QString &text, int pointSize, int windowsColor);
     void randomBackdrop();
     void showCards();
+    void placeWinMovie();
     void styleCard(int index);
     void win();
     QTimer *clock() const;
@@ -75,4 +78,5 @@ private:
     QString m_best; // read at 开始
     int m_level{1};
     int m_infoSize{22};
+    QColor m_infoGround;
 };

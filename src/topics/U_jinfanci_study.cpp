@@ -215,6 +215,7 @@ void Tfrm_jinfanci_study::buildKeyPanel()
 
 void Tfrm_jinfanci_study::setPaperColor(const QColor &color)
 {
+    colour(this, color); // the band of the buttons
     colour(paper, color);
     colour(sbox->viewport(), color);
 }
@@ -458,8 +459,13 @@ void Tfrm_jinfanci_study::FormResize()
     const int keyWidth = pnlkey->isVisible() ? 200 : 0;
     pnlkey->setGeometry(W - keyWidth, 0, keyWidth, H);
     txtkey->setGeometry(0, 216, 200, std::max(0, H - 216));
-    sbox->setGeometry(0, 0, W - keyWidth, H);
     pnl_anniu->move(W - pnl_anniu->width() - 25, 30);
+    // The buttons stay in a band of their own above the paper: floating over it
+    // they hid the options that scrolled under them.
+    const int band = pnl_anniu->isVisibleTo(this) ? pnl_anniu->geometry().bottom() + 5
+                     : m_marked                   ? 30 + btnexit->height() + 5
+                                                  : 0;
+    sbox->setGeometry(0, band, W - keyWidth, std::max(0, H - band));
     // Once marked, 返回 stays in the paper's top right corner and the title keeps
     // clear of it (the score panel takes the window's right edge).
     const int paperWidth = sbox->viewport()->width();

@@ -1,6 +1,7 @@
 #include "topics/U_zhuanti_choice.h"
 
 #include "shell/Fonts.h"
+#include "shell/MenuIcons.h"
 #include "shell/U_Main.h"
 #include "topics/ClickLabel.h"
 #include "topics/TopicLayout.h"
@@ -17,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -161,6 +163,7 @@ void Tfrm_zhuanti_choice::build()
         QAction *item = popbook->addAction(volumeMenuCaption(v));
         item->setObjectName(QStringLiteral("MenuItem%1").arg(v));
         item->setData(v);
+        item->setIcon(volumeIcon(v));
         connect(item, &QAction::triggered, this, [this, v] { MenuItemClick(v); });
     }
     buildList();
@@ -262,15 +265,21 @@ void Tfrm_zhuanti_choice::FormResize()
 void Tfrm_zhuanti_choice::placeList()
 {
     sb_list->setGeometry(rect());
-    const int W = sb_list->viewport()->width();
-    img_return->move(W - img_return->width() - 60,
-                     (img_list_bg->height() - img_return->height()) / 2);
-    img_print->move(img_return->x() - img_print->width() - 30, img_return->y());
     int bottom = 0;
     for (QLabel *l : std::as_const(listLabels))
         bottom = std::max(bottom, l->geometry().bottom() + listRowGap);
-    listPage->resize(std::max(W, listLeft(width()) + 880),
-                     std::max(sb_list->viewport()->height(), bottom));
+    // The width the page will have beside the vertical scroll bar that a long
+    // list brings (the viewport does not know it yet when the list is new: the
+    // first list scrolled sideways by the bar's width).
+    const QSize full = sb_list->maximumViewportSize();
+    const int bar = bottom > full.height()
+                        ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sb_list)
+                        : 0;
+    const int W = full.width() - bar;
+    img_return->move(W - img_return->width() - 60,
+                     (img_list_bg->height() - img_return->height()) / 2);
+    img_print->move(img_return->x() - img_print->width() - 30, img_return->y());
+    listPage->resize(std::max(W, listLeft(width()) + 880), std::max(full.height(), bottom));
     img_sb_bg->setGeometry(listPage->rect());
     // Drawn at the page's size, so that a long list does not stretch the clouds.
     if (img_sb_bg->pixmap().size() != listPage->size())

@@ -307,6 +307,9 @@ TEST_F(ExamsFixture, EveryMarkHasAPlaceOfItsOwn)
             EXPECT_GE(mark.top(), it.rect.top()) << what;
             EXPECT_LE(mark.bottom(), it.rect.bottom()) << what;
             EXPECT_GE(mark.left(), it.rect.right()) << what;
+            for (const QToolButton *speaker : test->paper->findChildren<QToolButton *>()) {
+                EXPECT_FALSE(mark.intersects(speaker->geometry())) << what << " on the speaker";
+            }
             break;
         case ItemType::StrikeWord: {
             ++strike;

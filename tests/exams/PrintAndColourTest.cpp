@@ -7,6 +7,7 @@
 #include "support/PdfPages.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,7 +113,7 @@ TEST_F(ExamsFixture, ThePrintIsSearchableTextInGreyShadesOnWhiteSheets)
     const QString pdf = dir.filePath("paper.pdf");
     ASSERT_TRUE(test->writePdf(pdf));
     const QString text = pdfText(pdf);
-    if (text.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     // The stems are text a reader can find, numbers and all.
     for (const char *stem : {"太阳从西边升起。", "一天有二十四小时。", "第1题", "第14题",

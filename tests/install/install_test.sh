@@ -34,6 +34,17 @@ else
   case "$(basename "$deb")" in kelvano_*_"$(dpkg --print-architecture)".deb) ;; *) fail "package name $deb" ;; esac
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the libraries: $(dpkg-deb -f "$deb" Depends)"
   grep -q '^package.sh: lintian' "$tmp/package.log" || echo "note: lintian is missing, the package was not checked"
+  # A second run gives the same package: the same files, no folder under usr/bin.
+  dpkg-deb -c "$deb" | awk '{print $6}' | sort >"$tmp/files.first"
+  size="$(dpkg-deb -f "$deb" Installed-Size)"
+  "$source/scripts/package.sh" --no-build --data "$data" --out "$tmp/out" >"$tmp/package2.log" ||
+    { cat "$tmp/package2.log"; fail "the second package run"; }
+  deb2="$(tail -1 "$tmp/package2.log")"
+  dpkg-deb -c "$deb2" | awk '{print $6}' | sort >"$tmp/files.second"
+  diff "$tmp/files.first" "$tmp/files.second" || fail "the second run packed other files"
+  ! grep -E '^\./usr/bin/.+/' "$tmp/files.second" || fail "a folder under usr/bin"
+  [ "$size" = "$(dpkg-deb -f "$deb2" Installed-Size)" ] ||
+    fail "the second package has another size"
   root="$tmp/root"
   dpkg-deb -x "$deb" "$root"
   prefix="$root/usr"

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -109,6 +111,74 @@ TEST_F(PadWindowTest, WithoutKelvanoTheChosenCharacterGoesToTheClipboard)
     ASSERT_TRUE(clickControl(candidateButton(w, QStringLiteral("十"))));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("十"));
     EXPECT_TRUE(w.square->strokes().isEmpty());
+    EXPECT_EQ(w.lblState->text(), QStringLiteral("“十”已复制到剪贴板。"));
+}
+
+TEST_F(PadWindowTest, WithNoBlankFocusedTheCharacterGoesToTheClipboardAndThePadSaysSo)
+{
+    DesktopPrograms kelvano(server);
+    QWidget paper; // a paper whose blanks have no focus
+    auto *column = new QVBoxLayout(&paper);
+    auto *button = new QPushButton(QStringLiteral("交卷"), &paper);
+    column->addWidget(button);
+    paper.show();
+    QApplication::setActiveWindow(&paper);
+    button->setFocus();
+
+    PadClient client(server);
+    for (int i = 0; i < 100 && !kelvano.windowExists(padlink::windowTitle); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(kelvano.windowExists(padlink::windowTitle));
+    PadWindow pad(recognizer(), &client);
+    pad.show();
+    QApplication::clipboard()->clear();
+    write(pad.square, shi);
+    ASSERT_TRUE(clickControl(candidateButton(pad, QStringLiteral("十"))));
+    for (int i = 0; i < 100 && !pad.lblState->text().contains(QStringLiteral("剪贴板")); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("十"));
+    EXPECT_EQ(pad.lblState->text(), QStringLiteral("没有选中的答题框，“十”已复制到剪贴板。"));
+    EXPECT_TRUE(pad.square->strokes().isEmpty());
+}
+
+TEST_F(PadWindowTest, KelvanoRaisesTheRunningPad)
+{
+    DesktopPrograms kelvano(server);
+    PadClient client(server);
+    for (int i = 0; i < 100 && !kelvano.windowExists(padlink::windowTitle); ++i)
+        QTest::qWait(10);
+    PadWindow pad(recognizer(), &client);
+    pad.show();
+    pad.showMinimized();
+    kelvano.sendTo(padlink::windowTitle, QStringLiteral("raise"), QString());
+    for (int i = 0; i < 100 && pad.isMinimized(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(pad.isMinimized());
+    EXPECT_TRUE(pad.isVisible());
+}
+
+// The hint names where the candidates are, in a readable size, on one line.
+TEST_F(PadWindowTest, TheHintMatchesTheLayoutAndFitsOnOneLine)
+{
+    PadClient client(server); // nobody listens
+    PadWindow w(recognizer(), &client);
+    w.show();
+    write(w.square, shi);
+    const QPushButton *first = w.candidates[0];
+    ASSERT_TRUE(first->isVisible());
+    // The candidates stand right of the square, and the hint says so.
+    EXPECT_GE(first->mapTo(&w, QPoint(0, 0)).x(),
+              w.square->mapTo(&w, QPoint(w.square->width(), 0)).x());
+    EXPECT_TRUE(w.lblState->text().contains(QStringLiteral("右边")))
+        << w.lblState->text().toStdString();
+    EXPECT_GE(QFontInfo(w.lblState->font()).pixelSize(), 16);
+    EXPECT_FALSE(w.lblState->wordWrap());
+    for (const QString &text :
+         {w.lblState->text(), QStringLiteral("在格子里写一个字，点选右边的字，就会写进答题框。"),
+          QStringLiteral("没有选中的答题框，“十”已复制到剪贴板。")}) {
+        const int needed = w.lblState->fontMetrics().horizontalAdvance(text);
+        EXPECT_LE(needed, w.lblState->contentsRect().width()) << text.toStdString();
+    }
 }
 
 TEST_F(PadWindowTest, AChosenCharacterIsTypedIntoTheFocusedBlankOfKelvano)

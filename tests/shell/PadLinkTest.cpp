@@ -8,6 +8,7 @@
 #include "support/FakePrograms.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -196,10 +197,14 @@ TEST_F(PadLinkTest, ChosenCharactersAreTypedIntoTheFocusedField)
     EXPECT_EQ(second->text(), QStringLiteral("小天"));
     EXPECT_TRUE(first->text().isEmpty());
 
-    // A button with the focus takes no characters; nothing breaks.
+    // A button with the focus takes no characters: the character is kept on the
+    // clipboard and the pad hears it went there.
+    QApplication::clipboard()->clear();
     button->setFocus();
     pad.send(QStringLiteral("text"), QStringLiteral("地"));
     EXPECT_EQ(second->text(), QStringLiteral("小天"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("地"));
+    EXPECT_EQ(pad.received(), QStringList{QStringLiteral("copied 地")});
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // The program's style: its own toolbar pictures, everything else from Fusion.
 #include "shell/ProgramStyle.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,3 +37,29 @@ TEST(ProgramStyle, DrawsTheToolbarExtensionSignsAndLeavesTheRestToFusion)
 }
 
 } // namespace
+
+// A radio button's dot and a check box's box grow with the text beside them.
+TEST(ProgramStyle, IndicatorsGrowWithTheirText)
+{
+    ProgramStyle style;
+    for (int pixels : {12, 16, 28, 40}) {
+        QFont font;
+        font.setPixelSize(pixels);
+        QRadioButton radio(QStringLiteral("(A):伤心"));
+        QCheckBox check(QStringLiteral("语音提示"));
+        for (QAbstractButton *b :
+             {static_cast<QAbstractButton *>(&radio), static_cast<QAbstractButton *>(&check)}) {
+            b->setStyle(&style);
+            b->setFont(font);
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const QStyle::SubElement indicator =
+                b == &radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+            const QRect dot = style.subElementRect(indicator, &option, b);
+            EXPECT_GE(dot.height(), b->fontMetrics().height() / 2) << pixels;
+            EXPECT_GE(dot.width(), b->fontMetrics().height() / 2) << pixels;
+            EXPECT_GE(dot.height(), 13) << pixels; // never smaller than Fusion's own
+        }
+    }
+}

@@ -9,13 +9,20 @@
 #include "support/MenuClicks.h"
 #include "topics/U_jinfanci_study.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextLayout>
 
 namespace {
 
@@ -103,6 +110,15 @@ TEST_F(Settings, OpeningThePadStartsItOrSaysItIsMissing)
         << harness.programs.opened[0].toStdString();
     EXPECT_TRUE(harness.dialogs.boxes.isEmpty());
 
+    // One pad at a time: with the pad running, the item brings it to the front.
+    harness.programs.windows = {QStringLiteral("手写输入")};
+    ASSERT_EQ(choose(path), QString());
+    EXPECT_EQ(harness.programs.opened.size(), 1);
+    ASSERT_FALSE(harness.programs.sent.isEmpty());
+    EXPECT_EQ(harness.programs.sent.last(), QStringLiteral("手写输入 raise"));
+    EXPECT_TRUE(harness.dialogs.boxes.isEmpty());
+    harness.programs.windows.clear();
+
     harness.programs.startable = false;
     ASSERT_EQ(choose(path), QString());
     ASSERT_EQ(harness.dialogs.boxes.size(), 1);
@@ -132,6 +148,17 @@ TEST_F(Settings, StartUpWindowAsDrawn)
     EXPECT_EQ(f->Label1->text(), QStringLiteral("手写板"));
     EXPECT_EQ(f->Label2->text(), QStringLiteral("软件的“设置”中也可以打开手写板。"));
     EXPECT_EQ(f->lblinfo->text(), QStringLiteral("每次运行软件，是否开启“鼠标手写识字”的功能？"));
+    // The question as the label breaks it: no character alone on a line.
+    QTextLayout question(f->lblinfo->text(), f->lblinfo->font());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    question.setTextOption(wrap);
+    question.beginLayout();
+    for (QTextLine line = question.createLine(); line.isValid(); line = question.createLine()) {
+        line.setLineWidth(f->lblinfo->contentsRect().width());
+        EXPECT_GE(line.textLength(), 2) << "line at " << line.textStart();
+    }
+    question.endLayout();
     EXPECT_EQ(f->Button1->text(), QStringLiteral("我不用鼠标写字"));
     EXPECT_EQ(f->btnkey->text(), QStringLiteral("开启鼠标写字"));
     EXPECT_LT(f->Button1->x(), f->btnkey->x());
@@ -162,7 +189,10 @@ TEST_F(Settings, StartUpWindowButtonsWriteTheirAnswerAndTheCloseBoxNothing)
         QFile::remove(iniPath());
         harness.programs.opened.clear();
         harness.programs.quits.clear();
-        harness.programs.windows = {QStringLiteral("手写输入")};
+        // The pad runs when the child declines it (and is closed then).
+        harness.programs.windows.clear();
+        if (c.padQuit)
+            harness.programs.windows = {QStringLiteral("手写输入")};
         harness.dialogs.onModal = [&](QDialog &d) { c.answer(static_cast<Tfrm_showwrite &>(d)); };
         w.N17Click();
         EXPECT_FALSE(w.windows.frm_showwrite->isVisible()) << c.name;
@@ -263,6 +293,15 @@ TEST_F(Settings, SkinsAreOneExclusiveGroupOverTheWholeProgram)
                                QStringLiteral("黑蓝酷清"), QStringLiteral("淡蓝清雅"),
                                QStringLiteral("灰黑酷冷")};
     ASSERT_EQ(skins().size(), 5);
+    // The text sizes of the frame as built: no skin change may shrink one (a
+    // second style sheet gave the status bar's labels the application's font).
+    QHash<QWidget *, int> sizes;
+    for (QWidget *c : w.findChildren<QWidget *>())
+        if (c->isVisibleTo(&w) &&
+            (qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c) ||
+             qobject_cast<QAbstractItemView *>(c) || qobject_cast<QLineEdit *>(c)))
+            sizes.insert(c, QFontInfo(c->font()).pixelSize());
+    ASSERT_EQ(QFontInfo(w.sb_panels[1]->font()).pixelSize(), 14);
     // Chosen out of order, and back to the program's own look at the end.
     for (int index : {2, 4, 1, 3, 0}) {
         w.flash_right[1]->show();
@@ -278,6 +317,10 @@ TEST_F(Settings, SkinsAreOneExclusiveGroupOverTheWholeProgram)
         EXPECT_TRUE(w.tv_mulu->styleSheet().contains(skin.treeBase.name())) << index;
         // The welcome page keeps its own colours in every skin.
         EXPECT_EQ(w.pnl_info->palette().color(QPalette::Window), QColor(Qt::black));
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            EXPECT_EQ(QFontInfo(it.key()->font()).pixelSize(), it.value())
+                << index << ": " << it.key()->metaObject()->className() << " "
+                << it.key()->objectName().toStdString();
     }
     EXPECT_TRUE(harness.dialogs.boxes.isEmpty());
 }

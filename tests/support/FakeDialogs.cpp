@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+void FakeDialogs::questionOk(const QString &caption, const QString &text)
+{
+    boxes.append({Kind::QuestionOk, caption, text});
+}
+
 void FakeDialogs::information(const QString &caption, const QString &text)
 {
     boxes.append({Kind::Information, caption, text});

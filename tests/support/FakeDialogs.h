@@ -13,7 +13,7 @@
 class FakeDialogs : public Dialogs
 {
 public:
-    enum class Kind { Information, Error, OkCancel, YesNo, Color, PrintPreview };
+    enum class Kind { Information, Error, OkCancel, YesNo, QuestionOk, Color, PrintPreview };
     struct Box
     {
         Kind kind;
@@ -25,6 +25,7 @@ public:
     void error(const QString &caption, const QString &text) override;
     bool okCancel(const QString &caption, const QString &text) override;
     bool yesNo(const QString &caption, const QString &text) override;
+    void questionOk(const QString &caption, const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     void printPreview(const platform::print::Report &report,
                       const platform::print::ReportCaptions &captions) override;

@@ -22,3 +22,8 @@ void FakePrograms::postQuit(const QString &title)
     quits.append(title);
     windows.remove(title);
 }
+
+void FakePrograms::sendTo(const QString &title, const QString &verb, const QString &argument)
+{
+    sent.append(QStringList{title, verb, argument}.join(QLatin1Char(' ')).trimmed());
+}

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -65,6 +66,8 @@ TEST_F(Chooser, VolumeMenuChangesTheLabelAtOnceAndTheNextList)
     QAction *item = c.popbook->findChild<QAction *>(QStringLiteral("MenuItem12"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("六年级下"));
+    for (QAction *book : c.popbook->actions())
+        EXPECT_FALSE(book->icon().isNull()) << book->text().toStdString();
     item->trigger();
     EXPECT_EQ(c.lbltopic1->text(), QStringLiteral("六年级下 \u25BC"));
     click(c.tiles[0][0]);
@@ -112,6 +115,11 @@ TEST_P(ChooserList, ListsTheVolumesPairsThreeToARow)
     EXPECT_EQ(c.listLabels[1]->x(), c.listLabels[0]->x() + 160);
     EXPECT_EQ(c.listLabels[0]->x(), listLeft(c.width()));
     EXPECT_EQ(c.listLabels[2]->x(), c.listLabels[0]->x() + 300);
+    // The first list opened already fits the width beside its vertical scroll bar:
+    // no sideways scrolling when the three pairs of a row fit.
+    settle();
+    if (listLeft(c.width()) + 880 <= c.sb_list->viewport()->width())
+        EXPECT_EQ(c.sb_list->horizontalScrollBar()->maximum(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, ChooserList,

@@ -33,9 +33,13 @@ TEST(MatchGrid, BoardPlacesForAWindow)
         QSize card;
     } cases[] = {
         // W = 1100, H = 650
-        {1, 1, {161, 120, 800, 450}, {261, 107}}, {1, 2, {161, 120, 800, 450}, {195, 85}},
-        {2, 1, {161, 126, 800, 450}, {195, 85}},  {2, 2, {111, 101, 900, 500}, {175, 78}},
-        {3, 1, {111, 105, 900, 500}, {175, 78}},  {3, 2, {61, 80, 1000, 550}, {161, 73}},
+        {1, 1, {161, 120, 800, 450}, {261, 107}},
+        {1, 2, {161, 120, 800, 450}, {195, 85}},
+        {2, 1, {161, 126, 800, 450}, {195, 85}},
+        {2, 2, {111, 101, 900, 497}, {175, 77}},
+        // Level 3 is cut to stay between the banner (to 94) and the strip (from 602).
+        {3, 1, {111, 105, 900, 493}, {175, 77}},
+        {3, 2, {61, 98, 1000, 500}, {161, 66}},
     };
     for (const Case &c : cases) {
         const BoardPlaces p = boardPlaces(c.level, c.volume, 1100, 650);
@@ -211,7 +215,7 @@ TEST(MatchRecord, BestTimeRules)
         {"", 500, true, "创造新记录，我行！"},
         {"  ", 500, true, "创造新记录，我行！"},
         {"abc", 500, true, "创造新记录，我行！"},
-        {"0", 500, true, "创造新记录，我行！"},
+        {"0", 500, true, "本难度最快记录:00分00秒"},
         {"-3", 500, true, "创造新记录，我行！"},
         {"125", 124, true, "本难度最快记录:02分05秒"},
         {"125", 125, false, "本难度最快记录:02分05秒"},
@@ -223,4 +227,25 @@ TEST(MatchRecord, BestTimeRules)
     }
     EXPECT_EQ(bestTimeSection(QStringLiteral("近义词")), QStringLiteral("近义词对对碰"));
     EXPECT_EQ(bestTimeKey(5, 2), QStringLiteral("book5_2"));
+}
+
+// Every card of every grid lies inside the window, below the title banner and
+// above the info strip, for windows from small to large.
+TEST(MatchGrid, CardsStayBetweenTheBannerAndTheStrip)
+{
+    for (QSize window : {QSize(900, 640), QSize(1081, 728), QSize(1366, 768), QSize(1920, 1080)})
+        for (int level : {1, 2, 3})
+            for (int volume : {1, 5}) {
+                const BoardPlaces p = boardPlaces(level, volume, window.width(), window.height());
+                const GridSize g = gridSize(level, volume);
+                for (int i = 1; i <= g.rows; ++i)
+                    for (int j = 1; j <= g.columns; ++j) {
+                        const QRect card(cardPlace(p, i, j), p.card);
+                        EXPECT_GE(card.top(), bannerHeight) << level << "/" << volume;
+                        EXPECT_LE(card.bottom(), window.height() - stripHeight)
+                            << level << "/" << volume << " in " << window.height();
+                        EXPECT_TRUE(QRect(QPoint(0, 0), window).contains(card));
+                        EXPECT_GE(p.card.height(), 40) << level << "/" << volume;
+                    }
+            }
 }

@@ -2,6 +2,7 @@
 #include "TopicsFixture.h"
 #include "platform/ini/IniFile.h"
 #include "platform/movie/MoviePlayer.h"
+#include "shell/Skins.h"
 #include "shell/U_Main.h"
 #include "topics/ClickLabel.h"
 #include "topics/UDDP.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +153,8 @@ TEST_F(Game, TimeUpAfterFifteenMinutesLeavesTheBoardInert)
     g.Timer1Timer();
     EXPECT_FALSE(chooser().Timer1->isActive());
     EXPECT_EQ(harness->dialogs.boxes.last().caption, QStringLiteral("游戏时间到！"));
+    EXPECT_EQ(harness->dialogs.boxes.last().kind, FakeDialogs::Kind::QuestionOk)
+        << "the question icon";
     const int a = firstShown(g);
     click(g.cards[a]);
     EXPECT_FALSE(g.cards[a]->property("picked").toBool());
@@ -198,16 +202,19 @@ TEST_F(Game, ARecordIsWrittenReadBackAndBeaten)
 TEST_F(Game, ADamagedFileReadsAsNoRecord)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("Data/systxt")));
-    for (const QByteArray &bytes :
-         {QByteArray("\x00\xff\xfe garbage [[[\n\x01", 17),
-          QByteArray("[反义词对对碰]\nbook1_1=abc\n"), QByteArray("[反义词对对碰]\nbook1_1=0\n")}) {
+    // A stored 0 shows as a time, but like no time at all it is beaten by any win.
+    const std::pair<QByteArray, QString> files[] = {
+        {QByteArray("\x00\xff\xfe garbage [[[\n\x01", 17), QStringLiteral("创造新记录，我行！")},
+        {QByteArray("[反义词对对碰]\nbook1_1=abc\n"), QStringLiteral("创造新记录，我行！")},
+        {QByteArray("[反义词对对碰]\nbook1_1=0\n"), QStringLiteral("本难度最快记录:00分00秒")}};
+    for (const auto &[bytes, shown] : files) {
         QFile f(iniPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
         f.close();
         TfrmDDP &g = open(1);
         click(g.Button1);
-        EXPECT_EQ(g.lblinfo->text(), QStringLiteral("创造新记录，我行！"));
+        EXPECT_EQ(g.lblinfo->text(), shown);
         g.Timer1Timer();
         clearBoard(g);
         EXPECT_EQ(harness->dialogs.boxes.last().text.left(9), QStringLiteral("恭喜你创造新记录！"));
@@ -216,6 +223,41 @@ TEST_F(Game, ADamagedFileReadsAsNoRecord)
                   QStringLiteral("1"));
         click(g.Button3);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The info line reads well in every state (the record line's dark red stands on
+// a pale ground), and the win movie shows over the board without a white box,
+// above the record line and inside the window.
+TEST_F(Game, TheInfoLineReadsAndTheWinMovieKeepsClearOfIt)
+{
+    harness->audio.filesMustExist = false;
+    TfrmDDP &g = open(5, 1);
+    const auto readable = [&](const char *when) {
+        settle();
+        const QColor text = g.lblinfo->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrastRatio(text, g.infoGround()), 4.5)
+            << when << ": " << text.name().toStdString() << " on "
+            << g.infoGround().name().toStdString();
+        // What is drawn beside the text (in the label's padding) is that ground.
+        const QImage shot = g.grab().toImage();
+        const QPoint inside = g.lblinfo->geometry().topLeft() + QPoint(4, g.lblinfo->height() / 2);
+        EXPECT_LT(contrastRatio(QColor(shot.pixel(inside)), g.infoGround()), 1.3) << when;
+    };
+    readable("the prompt");
+    click(g.Button1);
+    readable("the best time");
+    clearBoard(g);
+    readable("the record");
+    EXPECT_TRUE(g.fla_good->transparent());
+    EXPECT_TRUE(g.fla_wrong->transparent());
+    const QRect movie = g.fla_good->geometry();
+    EXPECT_TRUE(g.rect().contains(movie)) << "the win movie runs off the window";
+    EXPECT_FALSE(movie.intersects(g.lblinfo->geometry())) << "it covers the record line";
+    EXPECT_LE(movie.bottom(), g.imgbot->y());
 }
 
 } // namespace

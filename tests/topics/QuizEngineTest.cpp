@@ -1,6 +1,7 @@
 // The quiz without widgets: the draw rules, the block layout and the marking.
 #include "topics/QuizEngine.h"
 #include "support/ScriptedRandom.h"
+#include "topics/PairRules.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -37,6 +38,26 @@ TEST(QuizDraw, EachPositionOfTheAnswer)
     }
 }
 
+namespace {
+
+// Three entries of the range (as offsets in it) that are fit distractors for
+// entry c, each showing another word.
+QList<int> fitDistractors(PairTable table, const VolumeRange &range, int c)
+{
+    const QSet<QString> notWrong = notWrongFor(table, c);
+    QList<int> fit;
+    QStringList shown{secondWord(table, c)};
+    for (int d = range.first; d <= range.last && fit.size() < 3; ++d)
+        if (d != c && firstWord(table, d) != firstWord(table, c) &&
+            !shown.contains(secondWord(table, d)) && !meetsAny(secondWord(table, d), notWrong)) {
+            fit << d - range.first;
+            shown << secondWord(table, d);
+        }
+    return fit;
+}
+
+} // namespace
+
 TEST(QuizDraw, RedrawsTheAskedEntryItsFirstWordAndAnyDistractorThatReadsLikeTheAnswer)
 {
     // Antonyms of volume 4 hold 快/慢 twice: a distractor with the same first word
@@ -52,16 +73,13 @@ TEST(QuizDraw, RedrawsTheAskedEntryItsFirstWordAndAnyDistractorThatReadsLikeTheA
     const int asked = twins[0] - range.first;
     const int twin = twins[1] - range.first;
     const QString answer = secondWord(PairTable::Antonyms, twins[0]);
-    int fine = 0;
-    while (firstWord(PairTable::Antonyms, range.first + fine) == QStringLiteral("快") ||
-           secondWord(PairTable::Antonyms, range.first + fine) == answer)
-        ++fine;
-    ScriptedRandom random({asked, asked, twin, fine, fine, fine, 1});
+    const QList<int> fine = fitDistractors(PairTable::Antonyms, range, twins[0]);
+    ScriptedRandom random({asked, asked, twin, fine[0], fine[1], fine[2], 1});
     const QuizQuestion q = drawQuiz(random, PairTable::Antonyms, range, 1).value(0);
     EXPECT_EQ(q.entry, twins[0]);
     EXPECT_EQ(q.correct, 1);
     EXPECT_EQ(q.options.count(answer), 1) << "only the answer reads like the answer";
-    EXPECT_EQ(q.options[0], secondWord(PairTable::Antonyms, range.first + fine));
+    EXPECT_EQ(q.options[0], secondWord(PairTable::Antonyms, range.first + fine[0]));
 }
 
 TEST(QuizDraw, ADistractorWithTheAnswersTextButAnotherFirstWordIsDrawnAgain)
@@ -75,12 +93,8 @@ TEST(QuizDraw, ADistractorWithTheAnswersTextButAnotherFirstWordIsDrawnAgain)
                     if (a == b || firstWord(table, a) == firstWord(table, b) ||
                         secondWord(table, a) != secondWord(table, b))
                         continue;
-                    int fine = r.first;
-                    while (secondWord(table, fine) == secondWord(table, a) ||
-                           firstWord(table, fine) == firstWord(table, a))
-                        ++fine;
-                    ScriptedRandom random({a - r.first, b - r.first, fine - r.first, fine - r.first,
-                                           fine - r.first, 0});
+                    const QList<int> fine = fitDistractors(table, r, a);
+                    ScriptedRandom random({a - r.first, b - r.first, fine[0], fine[1], fine[2], 0});
                     const QuizQuestion q = drawQuiz(random, table, r, 1).value(0);
                     EXPECT_EQ(q.options.count(secondWord(table, a)), 1);
                     EXPECT_EQ(q.correct, 0);

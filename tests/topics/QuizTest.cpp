@@ -5,6 +5,7 @@
 #include "topics/U_jinfanci_study.h"
 #include "topics/U_zhuanti_choice.h"
 
+#include "support/ClickCheck.h"
 #include "topics/ClickLabel.h"
 #include <QApplication>
 #include <QFileInfo>
@@ -201,6 +202,41 @@ TEST_F(Quiz, TheWheelScrollsAsTheToolkitsOwnScrollAreasDo)
                 EXPECT_EQ(moved(target, q.sbox->verticalScrollBar(), delta, inverted), own)
                     << delta << (inverted ? " natural" : "");
             }
+}
+
+} // namespace
+
+namespace {
+
+// Every option can be clicked wherever the paper is scrolled: the buttons at the
+// top right never lie on one (the click check finds a covered control).
+TEST_F(Quiz, NoOptionLiesUnderTheButtonsWhereverThePaperIsScrolled)
+{
+    Tfrm_jinfanci_study &q = open(5, 0);
+    harness->audio.filesMustExist = false;
+    const auto scrollThrough = [&](const char *when) {
+        QScrollBar *bar = q.sbox->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        for (int at = 0;; at = std::min(at + 37, bar->maximum())) {
+            bar->setValue(at);
+            settle();
+            const QStringList failures = clickCheckFailures(&q);
+            EXPECT_TRUE(failures.isEmpty()) << when << ", scrolled to " << at << ":\n"
+                                            << failures.join('\n').toStdString();
+            if (at == bar->maximum())
+                break;
+        }
+    };
+    scrollThrough("answering");
+    // The last question's last option, scrolled into view, takes the click.
+    QRadioButton *last = q.blocks.last().options.last();
+    q.sbox->verticalScrollBar()->setValue(q.sbox->verticalScrollBar()->maximum());
+    settle();
+    click(last, QPoint(last->width() / 2, last->height() / 2));
+    EXPECT_TRUE(last->isChecked());
+    click(q.btnkey);
+    ASSERT_TRUE(q.marked());
+    scrollThrough("marked");
 }
 
 } // namespace

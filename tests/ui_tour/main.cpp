@@ -27,6 +27,7 @@
 #include "pad/WritingSquare.h"
 #include "platform/print/PrintPreview.h"
 #include "platform/print/WidgetReport.h"
+#include "platform/swf/SwfPlayerWidget.h"
 #include "shell/U_Main.h"
 #include "shell/U_showWrite.h"
 #include "support/ClickCheck.h"
@@ -203,11 +204,11 @@ void scrollToKind(PaperWindow *test, int kind)
 void openVolume9Paper(MainWindowHarness &h)
 {
     Tfrm_Main &w = h.main();
-    if (Tfrm_shijuan *test = w.windows.frm_shijuan; test && test->isVisible())
-        clickAt(test->btnexit);
     QAction *volume = w.ceshiVolumeItems.value(8);
     if (!volume || !volume->menu() || volume->menu()->actions().isEmpty())
-        return;
+        return; // the sample data has no paper of volume 9
+    if (Tfrm_shijuan *test = w.windows.frm_shijuan; test && test->isVisible())
+        clickAt(test->btnexit);
     volume->menu()->actions().first()->trigger();
     Tfrm_shijuan *test = w.windows.frm_shijuan;
     if (!test || !test->isVisible())
@@ -430,6 +431,12 @@ const View views[] = {
                      QStringLiteral("frm_jinfanci_study-page%1.png").arg(i + 1)));
          }
      }},
+    // Scrolled to the last question: every option clear of the buttons above.
+    {"frm_jinfanci_study-last",
+     [](MainWindowHarness &h) {
+         if (Tfrm_jinfanci_study *quiz = h.main().windows.frm_jinfanci_study)
+             quiz->sbox->verticalScrollBar()->setValue(quiz->sbox->verticalScrollBar()->maximum());
+     }},
     {"frm_jinfanci_study-marked",
      [](MainWindowHarness &h) {
          if (Tfrm_jinfanci_study *quiz = h.main().windows.frm_jinfanci_study)
@@ -469,6 +476,34 @@ const View views[] = {
              game->Timer1Timer();
          c->Timer1->stop();
          game->flashword->hide();
+     }},
+    // The same game played to the end: the win movie over the empty board, the
+    // record line below it.
+    {"frmDDP-won",
+     [](MainWindowHarness &h) {
+         TfrmDDP *game = h.main().windows.frmDDP;
+         Tfrm_zhuanti_choice *c = chooser(h);
+         if (!game || !c)
+             return;
+         c->Timer1->start();
+         for (int first = 0; first < boardSide * boardSide; ++first) {
+             if (!game->game().card(first).shown)
+                 continue;
+             for (int i = 0; i < boardSide * boardSide; ++i)
+                 if (i != first && game->game().card(i).shown &&
+                     game->game().card(i).caption == game->game().card(first).hint) {
+                     if (game->game().pickedCard() >= 0)
+                         game->cardClick(game->game().pickedCard());
+                     game->cardClick(first);
+                     game->cardClick(i);
+                     break;
+                 }
+         }
+         game->flashword->hide();
+         game->fla_wrong->hide();
+         for (int f = 0; f < 12; ++f) // the movie's stars spread out
+             if (auto *movie = qobject_cast<platform::SwfPlayerWidget *>(game->fla_good))
+                 movie->tick();
      }},
     // The per-lesson test on the tour's lesson, answered in part, then handed in.
     {"frm_mkcy", openLessonTest},

@@ -10,6 +10,11 @@ namespace pack {
 
 using namespace platform::swfwriter;
 
+namespace {
+// A passage longer than a line of verse is a paragraph.
+constexpr int proseLength = 14;
+} // namespace
+
 LessonPageContent pageContent(const LessonPlan &plan, const LessonReading &reading,
                               const QString &heading)
 {
@@ -32,6 +37,19 @@ LessonPageContent pageContent(const LessonPlan &plan, const LessonReading &readi
     content.newCharacters = plan.newCharacters;
     content.heading = heading;
     content.verse = plan.verse;
+    // A poem followed by a reading note: the note (from its heading "……：" on) is
+    // prose, set left-aligned in paragraphs; the poem's lines stay centred.
+    if (plan.verse)
+        for (qsizetype i = 1; i < content.passages.size(); ++i)
+            if (content.passages[i].glyphs.size() > proseLength) {
+                qsizetype from = i;
+                const QList<PageGlyph> &before = content.passages[i - 1].glyphs;
+                if (i > 1 && !before.isEmpty() && before.last().text == QStringLiteral("："))
+                    from = i - 1;
+                for (qsizetype k = from; k < content.passages.size(); ++k)
+                    content.passages[k].prose = true;
+                break;
+            }
     content.large = plan.volume <= 4;
     content.hue = (plan.unit * 47 + plan.volume * 23) % 360;
     content.quickStudy = !plan.pinyinLesson;

@@ -1,5 +1,7 @@
 #include "content/pack/PackBuilder.h"
 
+#include "content/pack/TestChecks.h"
+
 #include "content/pack/LessonPages.h"
 
 #include "content/pack/PackPictures.h"
@@ -156,7 +158,8 @@ BuildReport buildPack(const BuildOptions &o, QTextStream &log)
     const TestPlan tests =
         testPlan(sources, plans, out.filePath(QStringLiteral("sound")), readings);
     report.tests = tests.figures;
-    report.errors << tests.errors << writeTestPlan(tests, o.output);
+    report.errors << tests.errors << checkTestQuestions(tests, sources, plans, readings)
+                  << writeTestPlan(tests, o.output);
     report.checks.warnings << tests.warnings;
     log << "pack: test banks and papers written" << Qt::endl;
     QList<SoundJob> jobs = recordingJobs(sources, out.filePath(QStringLiteral("sound")));

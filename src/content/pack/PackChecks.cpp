@@ -230,6 +230,14 @@ CheckResult checkPack(const PackSources &sources, const ReadingTable &readings)
                                 .arg(v.number)
                                 .arg(w.word);
     }
+    for (const QString &w : sources.questionWords) {
+        const QString reading = sources.questionReadings.value(w);
+        if (reading.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() != w.size())
+            r.errors << QStringLiteral("wordpairs/readings.tsv: question word %1 has no reading of "
+                                       "one syllable per character (run "
+                                       "content/tools/pairreadings.py)")
+                            .arg(w);
+    }
     f.characters = int(taught.size());
     f.mustMaster = int(must.size());
     if (readings.isEmpty())

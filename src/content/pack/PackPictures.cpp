@@ -1,5 +1,7 @@
 #include "content/pack/PackPictures.h"
 
+#include "shell/Fonts.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,9 +44,7 @@ QImage textMark(int w, int h, const QString &text, const QColor &c)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(c, 3));
     p.drawRoundedRect(QRectF(2, 2, w - 4, h - 4), 8, 8);
-    QFont f(QStringLiteral("AR PL UKai CN"));
-    f.setPixelSize(int(h * 0.55));
-    f.setBold(true);
+    QFont f = windowsFont(QStringLiteral("楷体_GB2312"), int(h * 0.55), true);
     p.setFont(f);
     p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, text);
     return img;

@@ -14,8 +14,14 @@ QImage markPicture(const QString &name);
 QImage backdropPicture(int n);
 // Pictures of the test papers, 160 x 160 on white: "ri" (the sun), "yue" (the
 // moon), "shan" (hills), "yu" (a fish), "hua" (a flower), "niao" (a bird), "shu"
-// (a tree), "shui" (water); "scene" (240 x 160: a house, a tree and the sun) and
-// "book" (an open book). Unknown names give a null image.
+// (a tree), "shui" (water); "book" (an open book); and the scenes of 看图写话.
+// Unknown names give a null image.
 QImage testPicture(const QString &name);
+// Scenes of people doing something, 320 x 200: "kite" (flying a kite), "planting"
+// (planting a tree), "football", "umbrella" (two children under one umbrella in
+// the rain), "snowman", "cleaning" (sweeping the classroom, wiping the window),
+// "helping" (a child leading an old woman over a crossing), "reading" (an older
+// child reading to a younger one on a bench). Unknown names give a null image.
+QImage scenePicture(const QString &name);
 
 } // namespace pack

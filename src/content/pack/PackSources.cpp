@@ -144,6 +144,20 @@ PackSources readPackSources(const QString &root)
         for (const TsvRow &r : list.rows(1))
             out.readingExceptions.insert(r.at(0));
     }
+    const QDir pairs(base.filePath(QStringLiteral("wordpairs")));
+    if (pairs.exists(QStringLiteral("antonyms.tsv"))) {
+        for (const char *table : {"antonyms.tsv", "synonyms.tsv"}) {
+            Reader list(out, pairs.filePath(QString::fromLatin1(table)));
+            for (const TsvRow &r : list.rows(3))
+                if (!out.questionWords.contains(r.at(1)))
+                    out.questionWords.append(r.at(1));
+        }
+        Reader readings(out, pairs.filePath(QStringLiteral("readings.tsv")));
+        for (const TsvRow &r : readings.rows(2))
+            out.questionReadings.insert(r.at(0), r.at(1));
+    }
+    out.papers = readPaperMaterial(root);
+    out.errors << out.papers.errors;
     return out;
 }
 

@@ -3,6 +3,8 @@
 // (volumes/NN) with its units, lessons, lesson texts, characters, lesson words and
 // sentences; the pack-wide lexicon of word readings and the list of characters
 // whose first reading no compound word or sentence needs to show.
+#include "content/pack/PaperSources.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -85,13 +87,19 @@ struct PackSources
     QHash<QString, QString> lexicon; // word -> syllables separated by spaces
     // Characters whose first reading no compound word or sentence needs to use.
     QSet<QString> readingExceptions;
-    QStringList errors; // "<file>:<line>: <what>"
+    // The words the word-pair quiz asks (first words of wordpairs/*.tsv) and the
+    // readings their recordings are spoken from (wordpairs/readings.tsv); empty
+    // for sources without word pairs.
+    QStringList questionWords;
+    QHash<QString, QString> questionReadings; // word -> syllables separated by spaces
+    PaperMaterial papers;                     // content/papers: passages, swap classes, scenes
+    QStringList errors;                       // "<file>:<line>: <what>"
 };
 
-// Reads <root>/volumes/01 ... 12, <root>/lexicon.tsv and, when present,
-// <root>/reading-exceptions.tsv. Missing files and bad rows are reported in
-// errors; the rows that could be read are kept. A volume without texts.tsv or
-// sentences.tsv reads as one without texts or sentences.
+// Reads <root>/volumes/01 ... 12, <root>/lexicon.tsv, <root>/papers and, when present,
+// <root>/reading-exceptions.tsv and <root>/wordpairs (the tables and readings.tsv). Missing files
+// and bad rows are reported in errors; the rows that could be read are kept. A volume without
+// texts.tsv or sentences.tsv reads as one without texts or sentences.
 PackSources readPackSources(const QString &root);
 
 } // namespace pack

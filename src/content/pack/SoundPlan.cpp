@@ -70,6 +70,9 @@ private:
 QList<SoundJob> recordingJobs(const PackSources &sources, const QString &soundDir)
 {
     Plan plan(soundDir);
+    // The word-pair quiz plays sound/<question word>.mp3.
+    for (const QString &w : sources.questionWords)
+        plan.speak(w, toneNumberedText(sources.questionReadings.value(w)));
     for (const VolumeSource &v : sources.volumes) {
         for (const CharacterSource &c : v.characters)
             for (const QString &r : c.readings)

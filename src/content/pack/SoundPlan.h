@@ -8,7 +8,8 @@ namespace pack {
 // Data\sound: one recording per distinct reading of every character (all its
 // readings) and per lesson word, named by the stored pinyin; for volumes 1 to 4
 // (grades 1 and 2) also the compound words (their syllables joined) and the
-// sentences (their syllables separated by spaces). Each name once.
+// sentences (their syllables separated by spaces); and every question word of
+// the word-pair quiz, named by the word itself. Each name once.
 QList<SoundJob> recordingJobs(const PackSources &sources, const QString &soundDir);
 // Data\sndsoft: the start-up greeting, one hover sound per toolbar hint, the
 // drill, dictation and marking voices, the click, the praise and the tune.

@@ -26,6 +26,8 @@ const KindTitle kPictureStory{QStringLiteral("看图写话"), QStringLiteral("tm
                               QStringLiteral("kan4 tu2 xie3 hua4")};
 const KindTitle kPassageFill{QStringLiteral("根据短文填空"), QStringLiteral("tm_duanwentian.mp3"),
                              QStringLiteral("gen1 ju4 duan3 wen2 tian2 kong4")};
+const KindTitle kPassageTitle{QStringLiteral("给短文选题目"), QStringLiteral("tm_xuantimu.mp3"),
+                              QStringLiteral("gei3 duan3 wen2 xuan3 ti2 mu4")};
 const KindTitle kPassageJudge{QStringLiteral("对照短文，对的打“√”，错的打“×”"),
                               QStringLiteral("tm_duanwenpan.mp3"),
                               QStringLiteral("dui4 zhao4 duan3 wen2 , pan4 duan4 dui4 cuo4")};
@@ -37,6 +39,11 @@ struct Picture
 };
 constexpr Picture kPictures[] = {{"ri", u"日"},  {"yue", u"月"},  {"shan", u"山"}, {"yu", u"鱼"},
                                  {"hua", u"花"}, {"niao", u"鸟"}, {"shu", u"树"},  {"shui", u"水"}};
+
+QString sceneFile(const QString &name)
+{
+    return QStringLiteral("scene_%1.png").arg(name);
+}
 
 QString lessonTitle(const LessonPlan &p)
 {
@@ -62,6 +69,16 @@ public:
 
     void run()
     {
+        // Every toned reading there is: the pack's and Unihan's.
+        QSet<QString> syllables;
+        for (const VolumeSource &v : m_sources.volumes)
+            for (const CharacterSource &c : v.characters)
+                for (const QString &r : c.readings)
+                    syllables.insert(r);
+        for (const QSet<QString> &readings : m_unihan)
+            syllables.unite(readings);
+        m_syllables = QStringList(syllables.begin(), syllables.end());
+        std::sort(m_syllables.begin(), m_syllables.end());
         for (const VolumeSource &v : m_sources.volumes) {
             QList<const LessonPlan *> lessons;
             for (const LessonPlan &p : m_plans)
@@ -72,6 +89,7 @@ public:
             m_complete = v.texts.size() >= lessons.size();
             m_pool = questionPool(m_sources, v.number);
             m_pool.unihan = &m_unihan;
+            m_pool.syllables = m_syllables;
             bank(v, lessons);
             const int half = std::max(1, int(v.units.size()) / 2);
             QList<const LessonPlan *> firstHalf;
@@ -83,8 +101,13 @@ public:
         }
         for (const Picture &p : kPictures)
             m_out.pictures.append({pictureFile(p.name), testPicture(QString::fromLatin1(p.name))});
-        m_out.pictures.append(
-            {QStringLiteral("pic_scene.png"), testPicture(QStringLiteral("scene"))});
+        for (const SceneSource &scene : m_sources.papers.scenes) {
+            const QImage picture = testPicture(scene.name);
+            if (picture.isNull())
+                m_out.errors
+                    << QStringLiteral("no picture is drawn for the scene %1").arg(scene.name);
+            m_out.pictures.append({sceneFile(scene.name), picture});
+        }
         m_out.pictures.append(
             {QStringLiteral("pic_book.png"), testPicture(QStringLiteral("book"))});
     }
@@ -238,16 +261,12 @@ private:
         int slot = which * 11;
         for (int kind : {1, 9, 13, 2, 3, 4, 5, 6, 7, 10, 8, 8, 15, 16})
             add(fromAny(v, lessons, kind, slot++), kindTitle(kind));
-        pictureQuestions(v.number, which, qs);
+        if (v.number <= 2) // pictures of single things: first-graders' characters
+            pictureQuestions(v.number, which, qs);
         section(1, QStringLiteral("读短文，回答问题。"));
         reading(v, lessons, qs, which);
         section(2, QStringLiteral("看看图，想一想，写几句通顺的话。"));
-        Question story;
-        story.kind = 11;
-        story.setItem(1, QStringLiteral("图上有什么？他们在做什么？写一写。"));
-        story.setItem(11, QStringLiteral("top"));
-        story.setItem(12, QStringLiteral("pic_scene.png"));
-        add(story, kPictureStory);
+        pictureStory(v.number, which, qs);
         if (!allot(qs))
             m_out.errors << file.path + QStringLiteral(": points cannot add up to 100");
         std::set<int> kinds;
@@ -298,50 +317,92 @@ private:
         qs << q;
     }
 
+    // 看图写话: a scene of people doing something, one for the paper's grade that
+    // its other paper of the volume does not show, and the task of that grade.
+    void pictureStory(int volume, int which, QList<Question> &qs)
+    {
+        const int grade = (volume + 1) / 2;
+        QList<const SceneSource *> fit;
+        for (const SceneSource &s : m_sources.papers.scenes)
+            if (s.fromGrade <= grade && grade <= s.toGrade)
+                fit << &s;
+        const QString task = m_sources.papers.taskFor(grade);
+        if (fit.isEmpty() || task.isEmpty()) {
+            shortfalls() << QStringLiteral("volume %1: no scene or task for grade %2")
+                                .arg(volume)
+                                .arg(grade);
+            return;
+        }
+        const SceneSource &scene = *fit[(volume * 2 + which) % fit.size()];
+        Question story;
+        story.kind = 11;
+        story.setItem(1, task);
+        story.setItem(2, QStringLiteral("图上画的是：") + scene.what);
+        story.setItem(11, QStringLiteral("top"));
+        story.setItem(12, sceneFile(scene.name));
+        titled(story, kPictureStory, volume);
+        qs << story;
+    }
+
+    // The paper's own passage (shown without its title), a blank to fill from it,
+    // the choice of its title and statements to judge against it.
     void reading(const VolumeSource &v, const QList<const LessonPlan *> &lessons,
                  QList<Question> &qs, int which)
     {
-        // The shortest text of the lessons that has new characters in its lines.
-        const LessonPlan *chosen = nullptr;
-        qsizetype best = 0;
-        for (const LessonPlan *p : lessons) {
-            const LessonMaterial m = lessonMaterial(v, *p);
-            const qsizetype size = m.text.size();
-            if (size >= 20 && (!chosen || size < best || (size == best && which))) {
-                chosen = p;
-                best = size;
-            }
-        }
-        if (!chosen)
+        const PassageSource *source = m_sources.papers.passage(v.number, which + 1);
+        if (!source) {
+            shortfalls() << QStringLiteral("volume %1: no passage for paper %2")
+                                .arg(v.number)
+                                .arg(which + 1);
             return;
-        const LessonMaterial m = lessonMaterial(v, *chosen);
+        }
+        const LessonMaterial m = passageMaterial(v, *source, lessons, m_sources.volumes);
         Question passage;
         passage.kind = 12;
-        for (const Glyph &g : chosen->passages.value(0).glyphs)
-            passage.title += g.text;
         QStringList body;
         for (const QString &line : m.lines)
-            body << (chosen->verse ? line : QStringLiteral("　　") + line);
+            body << (source->verse ? line : QStringLiteral("　　") + line);
         passage.setItem(1, body.join(QStringLiteral("\r\n")));
         passage.setItem(11, QStringLiteral("right"));
         passage.setItem(12, QStringLiteral("pic_book.png"));
         qs << passage;
-        QuestionMaker maker(m_pool, qHash(chosen->code) + 99u);
+        QuestionMaker maker(m_pool, qHash(source->title) + 99u);
         if (auto q = maker.fillIn(m, 13, which + 1)) {
             titled(*q, kPassageFill, v.number);
             qs << *q;
+        } else {
+            shortfalls() << QStringLiteral("volume %1 paper %2: no blank fits the passage")
+                                .arg(v.number)
+                                .arg(which + 1);
         }
         QStringList others;
+        for (const PassageSource &p : m_sources.papers.passages)
+            if (&p != source)
+                others << p.title;
         for (const LessonPlan &p : m_plans)
-            if (p.volume == v.number && !p.pinyinLesson && &p != chosen)
+            if (p.volume == v.number && !p.pinyinLesson)
                 others << lessonTitle(p);
+        // Titles near the right one's length first.
+        std::stable_sort(others.begin(), others.end(), [&](const QString &a, const QString &b) {
+            return std::abs(a.size() - source->title.size()) <
+                   std::abs(b.size() - source->title.size());
+        });
+        std::rotate(others.begin(),
+                    others.begin() +
+                        (v.number * 3 + which) %
+                            std::max<qsizetype>(1, std::min<qsizetype>(6, others.size())),
+                    others.end());
         if (auto q = maker.passageTitle(m, others)) {
-            titled(*q, kindTitle(2), v.number);
+            titled(*q, kPassageTitle, v.number);
             qs << *q;
         }
         if (auto q = maker.trueOrFalse(m, which + 2)) {
             titled(*q, kPassageJudge, v.number);
             qs << *q;
+        } else {
+            shortfalls() << QStringLiteral("volume %1 paper %2: no statement to judge")
+                                .arg(v.number)
+                                .arg(which + 1);
         }
     }
 
@@ -377,6 +438,7 @@ private:
     TestPlan &m_out;
     QuestionPool m_pool;
     QSet<QString> m_spoken;
+    QStringList m_syllables;
 };
 
 CharacterRecord record(const QString &element, const Question &q)

@@ -50,11 +50,10 @@ void flower(QPainter &p, QPointF c, double r)
 
 QImage testPicture(const QString &name)
 {
-    const bool wide = name == u"scene";
-    if (!QStringList{"ri", "yue", "shan", "yu", "hua", "niao", "shu", "shui", "scene", "book"}
-             .contains(name))
-        return {};
-    QImage img(wide ? 240 : 160, 160, QImage::Format_RGB32);
+    if (!QStringList{"ri", "yue", "shan", "yu", "hua", "niao", "shu", "shui", "book"}.contains(
+            name))
+        return scenePicture(name);
+    QImage img(160, 160, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -109,18 +108,6 @@ QImage testPicture(const QString &name)
                 wave.quadTo(32 + k * 32, 26 + row * 28 + (k % 2) * 28, 48 + k * 32, 40 + row * 28);
             p.drawPath(wave);
         }
-    } else if (name == u"scene") {
-        p.fillRect(QRectF(2, 120, 236, 38), QColor(150, 210, 120));
-        sun(p, QPointF(200, 36), 16);
-        tree(p, QPointF(60, 130), 100);
-        p.setPen(QPen(kOutline, 2));
-        p.setBrush(QColor(250, 230, 190));
-        p.drawRect(QRectF(110, 80, 70, 50));
-        p.setBrush(QColor(220, 80, 60));
-        p.drawPolygon(QPolygonF{{102, 82}, {145, 50}, {188, 82}});
-        p.setBrush(QColor(140, 90, 50));
-        p.drawRect(QRectF(138, 102, 16, 28));
-        flower(p, QPointF(200, 112), 7);
     } else { // book
         p.setPen(QPen(kOutline, 2));
         p.setBrush(QColor(255, 250, 235));

@@ -99,9 +99,7 @@ Spot findInLines(const LessonMaterial &m, const QString &c)
 // 《title》 of the lesson, so that a question read in a paper names its lesson.
 QString lessonName(const LessonMaterial &m)
 {
-    QString title;
-    for (const Glyph &g : m.plan->passages.value(0).glyphs)
-        title += g.text;
+    QString title = m.title;
     // A title inside the title takes the single marks: 《爷爷教我读〈山行〉》.
     title.replace(QChar(u'《'), QChar(u'〈')).replace(QChar(u'》'), QChar(u'〉'));
     return QStringLiteral("《") + title + QStringLiteral("》");
@@ -249,6 +247,22 @@ QuestionPool questionPool(const PackSources &sources, int upToVolume)
         for (const WordSource &w : v.words)
             addWord(w.word);
     }
+    pool.volume = upToVolume;
+    pool.taught = taught;
+    pool.lexicon = sources.lexicon;
+    for (const QString &w : pool.compoundWords)
+        pool.known.add(w);
+    for (auto it = sources.lexicon.cbegin(); it != sources.lexicon.cend(); ++it)
+        if (known(it.key()))
+            pool.known.add(it.key());
+    QSet<QString> syllables;
+    for (const VolumeSource &v : sources.volumes)
+        for (const CharacterSource &c : v.characters)
+            for (const QString &r : c.readings)
+                syllables.insert(r);
+    pool.syllables = QStringList(syllables.begin(), syllables.end());
+    std::sort(pool.syllables.begin(), pool.syllables.end());
+    pool.papers = &sources.papers;
     return pool;
 }
 
@@ -257,6 +271,8 @@ LessonMaterial lessonMaterial(const VolumeSource &volume, const LessonPlan &plan
     LessonMaterial m;
     m.volume = &volume;
     m.plan = &plan;
+    for (const Glyph &g : plan.passages.value(0).glyphs)
+        m.title += g.text;
     for (const CharacterSource &c : volume.characters)
         if (c.unit == plan.unit && c.lesson == plan.lesson)
             m.characters << &c;
@@ -277,6 +293,29 @@ LessonMaterial lessonMaterial(const VolumeSource &volume, const LessonPlan &plan
     return m;
 }
 
+LessonMaterial passageMaterial(const VolumeSource &volume, const PassageSource &passage,
+                               const QList<const LessonPlan *> &lessons,
+                               const QList<VolumeSource> &earlier)
+{
+    LessonMaterial m;
+    m.volume = &volume;
+    m.title = passage.title;
+    m.lines = passage.lines;
+    m.text = passage.lines.join(QString());
+    // No pinyin: kind 9 is not asked on a passage.
+    m.linePinyin = QList<QStringList>(m.lines.size());
+    for (const CharacterSource &c : volume.characters)
+        for (const LessonPlan *p : lessons)
+            if (c.unit == p->unit && c.lesson == p->lesson && m.text.contains(c.character))
+                m.characters << &c;
+    // Then the characters of earlier volumes that the passage holds.
+    for (const VolumeSource &v : earlier)
+        for (const CharacterSource &c : v.characters)
+            if (v.number < volume.number && m.text.contains(c.character))
+                m.characters << &c;
+    return m;
+}
+
 const CharacterSource *QuestionMaker::pickCharacter(const LessonMaterial &m, int pick, bool inText)
 {
     QList<const CharacterSource *> from;
@@ -286,22 +325,44 @@ const CharacterSource *QuestionMaker::pickCharacter(const LessonMaterial &m, int
     return from.isEmpty() ? nullptr : from[pick % from.size()];
 }
 
+bool QuestionMaker::ambiguous(const LessonMaterial &m, int line, qsizetype at, int kind) const
+{
+    const QSet<QString> none;
+    const QSet<QString> &dictionary = m_pool.papers ? m_pool.papers->dictionary : none;
+    if (kind != 9)
+        return blankIsAmbiguous(m.lines[line], at, m_pool.known, dictionary);
+    // With its pinyin given, only a character of the same reading could take its place.
+    QSet<QChar> same;
+    for (const QString &h : m_pool.charactersByReading.value(m.linePinyin[line].value(at)))
+        same.insert(h[0]);
+    return blankIsAmbiguous(m.lines[line], at, m_pool.known, dictionary, &same);
+}
+
 std::optional<Question> QuestionMaker::fillIn(const LessonMaterial &m, int kind, int pick)
 {
-    const CharacterSource *c = pickCharacter(m, pick, true);
-    if (!c)
+    // Places of the new characters where only they fit, the chosen one turned by pick.
+    QList<Spot> spots;
+    for (int k = 0; k < m.characters.size(); ++k) {
+        const QString c = m.characters[(pick + k) % m.characters.size()]->character;
+        for (int l = 0; l < m.lines.size(); ++l)
+            for (qsizetype at = m.lines[l].indexOf(c); at >= 0; at = m.lines[l].indexOf(c, at + 1))
+                if (!ambiguous(m, l, at, kind) &&
+                    (kind != 9 || !m.linePinyin[l].value(at).isEmpty()))
+                    spots << Spot{l, at};
+    }
+    if (spots.isEmpty())
         return std::nullopt;
-    const Spot spot = findInLines(m, c->character);
+    const Spot spot = spots.first();
     qsizetype offset = 0;
     const QString clause = clauseAround(m.lines[spot.line], spot.at, &offset);
-    // A second new character of the same clause is cut out too.
+    // A second place of the same clause is cut out too.
     QList<qsizetype> cuts{spot.at - offset};
-    for (const CharacterSource *other : m.characters) {
-        const qsizetype at = clause.indexOf(other->character);
+    for (const Spot &other : spots) {
+        const qsizetype at = other.at - offset;
         // Underline runs side by side would read as one long run.
         const bool touching = kind == 13 && std::abs(at - cuts.first()) == 1;
-        if (other != c && at >= 0 && !cuts.contains(at) && cuts.size() < 2 && !touching &&
-            clause.indexOf(other->character) == clause.lastIndexOf(other->character))
+        if (other.line == spot.line && at >= 0 && at < clause.size() && !cuts.contains(at) &&
+            cuts.size() < 2 && !touching && clause[at] != clause[cuts.first()])
             cuts << at;
     }
     std::sort(cuts.begin(), cuts.end());
@@ -330,23 +391,24 @@ std::optional<Question> QuestionMaker::reading(const LessonMaterial &m, int pick
     if (!c || c->readings.isEmpty())
         return std::nullopt;
     const QSet<QString> all = m_pool.unihan ? m_pool.unihan->value(c->character) : QSet<QString>();
-    const auto isReading = [&](const QString &r) {
-        return c->readings.contains(r) || all.contains(r);
-    };
-    QStringList wrong;
-    for (const QString &r : m_pool.readingsByBase.value(base(c->readings[0])))
-        if (!isReading(r))
-            wrong << r;
-    shuffle(wrong);
-    for (int guard = 0; wrong.size() < 3 && guard < 200; ++guard) {
-        const CharacterSource *o = m_pool.characters[m_rng() % m_pool.characters.size()];
-        const QString r = o->readings.value(0);
-        if (!r.isEmpty() && !isReading(r) && !wrong.contains(r))
-            wrong << r;
+    const QString right = c->readings[0];
+    // Near readings the character does not have: the same syllable in another
+    // tone first, then a near initial or final; each toned.
+    QStringList best, next;
+    for (const QString &r : m_pool.syllables) {
+        if (c->readings.contains(r) || all.contains(r))
+            continue;
+        const int near = readingNearness(right, r);
+        (near == 3 ? best : next) << r;
+        if (near == 0)
+            next.removeLast();
     }
+    shuffle(best);
+    shuffle(next);
+    const QStringList wrong = (best + next).mid(0, 3);
     if (wrong.size() < 3)
         return std::nullopt;
-    QStringList options{c->readings[0], wrong[0], wrong[1], wrong[2]};
+    QStringList options{right, wrong[0], wrong[1], wrong[2]};
     shuffle(options);
     Question q;
     q.kind = 2;
@@ -354,7 +416,7 @@ std::optional<Question> QuestionMaker::reading(const LessonMaterial &m, int pick
                      QStringLiteral("里怎么读？"));
     for (int i = 0; i < 4; ++i)
         q.setItem(2 + i, options[i]);
-    q.setItem(6, letters(int(options.indexOf(c->readings[0]))));
+    q.setItem(6, letters(int(options.indexOf(right))));
     return q;
 }
 
@@ -392,6 +454,10 @@ std::optional<Question> QuestionMaker::newCharacters(const LessonMaterial &m, in
 
 std::optional<Question> QuestionMaker::wordWith(const LessonMaterial &m, int pick)
 {
+    // From grade 3 on, which word is written right: finding a character in a word
+    // is a first-grader's task.
+    if (m_pool.grade() >= 3)
+        return misspelt(m, pick);
     QList<const CharacterSource *> with;
     for (const CharacterSource *c : m.characters)
         if (!c->words.isEmpty())
@@ -412,6 +478,67 @@ std::optional<Question> QuestionMaker::wordWith(const LessonMaterial &m, int pic
     Question q;
     q.kind = 4;
     q.setItem(1, QStringLiteral("哪个词语里有") + quoted(c->character) + QStringLiteral("字？"));
+    for (int i = 0; i < 4; ++i)
+        q.setItem(2 + i, options[i]);
+    q.setItem(6, letters(int(options.indexOf(right))));
+    return q;
+}
+
+// Four words of the lesson, three of them with one character written as another of
+// the same reading; a misspelling that is itself a word is never offered.
+std::optional<Question> QuestionMaker::misspelt(const LessonMaterial &m, int pick)
+{
+    const QSet<QString> none;
+    const QSet<QString> &dictionary = m_pool.papers ? m_pool.papers->dictionary : none;
+    if (dictionary.isEmpty())
+        return std::nullopt; // a misspelling could not be told from a word
+    QStringList words;
+    for (const WordSource *w : m.words)
+        if (w->word.size() == 2 && !words.contains(w->word))
+            words << w->word;
+    for (const CharacterSource *c : m.characters)
+        for (const QString &w : c->words)
+            if (w.size() == 2 && !words.contains(w) && m_pool.lexicon.contains(w))
+                words << w;
+    if (words.size() < 4)
+        return std::nullopt;
+    words.removeIf([&](const QString &w) {
+        for (const QChar ch : w)
+            if (!m_pool.taught.contains(QString(ch)))
+                return true;
+        return false;
+    });
+    if (words.size() < 4)
+        return std::nullopt;
+    std::rotate(words.begin(), words.begin() + pick % words.size(), words.end());
+    const QString right = words[0];
+    QStringList options{right};
+    for (int i = 1; i < words.size() && options.size() < 4; ++i) {
+        const QString w = words[i];
+        bool known = true; // a child of the volume can read every character of it
+        for (const QChar ch : w)
+            known = known && m_pool.taught.contains(QString(ch));
+        if (!known)
+            continue;
+        const QStringList syllables = m_pool.lexicon.value(w).split(QLatin1Char(' '));
+        QStringList wrongs;
+        for (int k = 0; k < w.size() && k < syllables.size(); ++k)
+            for (const QString &h : m_pool.charactersByReading.value(syllables[k])) {
+                QString bad = w;
+                bad[k] = h[0];
+                if (h != w.mid(k, 1) && !dictionary.contains(bad) && !m_pool.known.isWord(bad) &&
+                    !m_pool.lexicon.contains(bad))
+                    wrongs << bad;
+            }
+        if (!wrongs.isEmpty())
+            options << wrongs[m_rng() % wrongs.size()];
+    }
+    if (options.size() < 4)
+        return std::nullopt;
+    shuffle(options);
+    Question q;
+    q.kind = 4;
+    q.setItem(1, QStringLiteral("哪个词语没有错别字？"));
     for (int i = 0; i < 4; ++i)
         q.setItem(2 + i, options[i]);
     q.setItem(6, letters(int(options.indexOf(right))));
@@ -561,38 +688,48 @@ std::optional<Question> QuestionMaker::dictation(const LessonMaterial &m, int pi
 
 std::optional<Question> QuestionMaker::trueOrFalse(const LessonMaterial &m, int pick)
 {
+    // Whole sentences of the text, as the text says them or with one fact changed.
+    // Sentences of the text run together: a sentence of a rhyme runs over its lines.
+    QStringList sentences;
+    for (const QString &s : sentencesOf(m.text))
+        if (s.size() >= 6 && s.size() <= 30 && !sentences.contains(s))
+            sentences << s;
+    if (sentences.size() < 2)
+        return std::nullopt;
+    std::rotate(sentences.begin(), sentences.begin() + pick % sentences.size(), sentences.end());
+    const QList<SwapClass> none;
+    const QList<SwapClass> &classes = m_pool.papers ? m_pool.papers->swaps : none;
+    const QSet<QString> noWords;
+    const QSet<QString> &dictionary = m_pool.papers ? m_pool.papers->dictionary : noWords;
+    const QStringList marks{QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③")};
+    // Which statements are changed: at least one of each.
+    static const QList<QList<bool>> patterns{
+        {true, false, true}, {false, true, false}, {true, true, false}, {false, false, true}};
+    const QList<bool> &want = patterns[pick % patterns.size()];
     Question q;
     q.kind = 10;
     QStringList lines;
-    const QStringList marks{QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③")};
-    QStringList usedClauses;
-    for (int i = 0; i < m.characters.size() && lines.size() < 2; ++i) {
-        const CharacterSource *c = m.characters[(pick + i * 2) % m.characters.size()];
-        const Spot spot = findInLines(m, c->character);
-        if (spot.line < 0)
-            continue;
-        qsizetype offset = 0;
-        QString clause = clauseAround(m.lines[spot.line], spot.at, &offset);
-        if (clause.size() < 4 || usedClauses.contains(clause))
-            continue;
-        usedClauses << clause;
-        const bool truth = (m_rng() % 2) == 0;
-        if (!truth) {
-            // Another character in the new one's place, one the sentence does not hold there.
-            QString other;
-            for (int guard = 0; guard < 200 && other.isEmpty(); ++guard) {
-                const QString o = m_pool.characters[m_rng() % m_pool.characters.size()]->character;
-                if (o != c->character && !clause.contains(o))
-                    other = o;
-            }
-            if (other.isEmpty())
+    QList<bool> used(sentences.size(), false);
+    int wrong = 0;
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < sentences.size(); ++i) {
+            if (used[i])
                 continue;
-            clause[spot.at - offset] = other[0];
+            QString line = sentences[i];
+            if (want[k]) {
+                const auto swap =
+                    swapOneFact(line, m.text, classes, dictionary, m_pool.taught, pick + i);
+                if (!swap)
+                    continue;
+                line = swap->sentence;
+                ++wrong;
+            }
+            used[i] = true;
+            lines << marks[lines.size()] + line + kBracket;
+            q.setItem(int(lines.size()) + 1, want[k] ? QStringLiteral("×") : QStringLiteral("√"));
+            break;
         }
-        lines << marks[lines.size()] + clause + kBracket;
-        q.setItem(int(lines.size()) + 1, truth ? QStringLiteral("√") : QStringLiteral("×"));
-    }
-    if (lines.isEmpty())
+    if (wrong == 0 || wrong == lines.size())
         return std::nullopt;
     q.setItem(1, lines.join(QStringLiteral("\r\n")));
     return q;
@@ -634,22 +771,26 @@ std::optional<Question> QuestionMaker::openWords(const LessonMaterial &m, int ki
 std::optional<Question> QuestionMaker::passageTitle(const LessonMaterial &m,
                                                     const QStringList &others)
 {
-    QString title;
-    for (const Glyph &g : m.plan->passages.value(0).glyphs)
-        title += g.text;
-    QStringList options{title};
+    // Titles that share no character with the right one but 的, 了 or 和.
+    const auto apart = [&](const QString &o) {
+        for (const QChar c : o)
+            if (m.title.contains(c) && !QStringLiteral("的了和").contains(c))
+                return false;
+        return true;
+    };
+    QStringList options{m.title};
     for (const QString &o : others)
-        if (options.size() < 4 && !options.contains(o))
+        if (options.size() < 4 && !options.contains(o) && apart(o) && !m.text.contains(o))
             options << o;
     if (options.size() < 4)
         return std::nullopt;
     shuffle(options);
     Question q;
     q.kind = 2;
-    q.setItem(1, QStringLiteral("这篇短文的题目是哪一个？"));
+    q.setItem(1, QStringLiteral("哪一个题目最适合这篇短文？"));
     for (int i = 0; i < 4; ++i)
         q.setItem(2 + i, options[i]);
-    q.setItem(6, letters(int(options.indexOf(title))));
+    q.setItem(6, letters(int(options.indexOf(m.title))));
     return q;
 }
 

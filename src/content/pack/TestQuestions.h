@@ -4,6 +4,7 @@
 // cut out of a real line, a wrong reading is a reading the character does not
 // have, a wrong word does not contain the character, and so on.
 #include "content/pack/LessonPlans.h"
+#include "content/pack/QuestionRules.h"
 #include "content/pack/UnihanReadings.h"
 
 #include <QSet>
@@ -28,7 +29,8 @@ struct Question
 struct LessonMaterial
 {
     const VolumeSource *volume{nullptr};
-    const LessonPlan *plan{nullptr};
+    const LessonPlan *plan{nullptr}; // null for a paper's own passage
+    QString title;
     QList<const CharacterSource *> characters;
     QList<const WordSource *> words;
     QString text;      // the text's lines run together
@@ -48,10 +50,22 @@ struct QuestionPool
     // Every reading Unihan knows of a character (null: the pack's readings alone):
     // none of them is offered as a wrong reading of that character.
     const ReadingTable *unihan{nullptr};
+    QStringList syllables;           // every toned reading of the pack's characters
+    QSet<QString> taught;            // the characters taught up to the volume
+    WordFrames known;                // the words a child of the volume knows, by frame
+    QHash<QString, QString> lexicon; // word -> syllables
+    const PaperMaterial *papers{nullptr};
+    int volume{12};
+    int grade() const { return (volume + 1) / 2; }
 };
 
 QuestionPool questionPool(const PackSources &sources, int upToVolume = 12);
 LessonMaterial lessonMaterial(const VolumeSource &volume, const LessonPlan &plan);
+// A paper's own passage, with the new characters of `lessons` that it holds, then
+// those of the volumes before `volume` among `earlier`.
+LessonMaterial passageMaterial(const VolumeSource &volume, const PassageSource &passage,
+                               const QList<const LessonPlan *> &lessons,
+                               const QList<VolumeSource> &earlier = {});
 
 class QuestionMaker
 {
@@ -71,7 +85,7 @@ public:
     std::optional<Question> trueOrFalse(const LessonMaterial &m, int pick);         // kind 10
     std::optional<Question> writeSentence(const LessonMaterial &m, int pick);       // kind 11
     std::optional<Question> openWords(const LessonMaterial &m, int kind, int pick); // 15, 16
-    // Kind 2 on a passage: which title is the passage's.
+    // Kind 2 on a passage shown without its title: which title fits it.
     std::optional<Question> passageTitle(const LessonMaterial &m, const QStringList &others);
 
     // Makes a question of this kind of the bank (1 ... 11).
@@ -83,6 +97,8 @@ private:
         std::shuffle(list.begin(), list.end(), m_rng);
     }
     const CharacterSource *pickCharacter(const LessonMaterial &m, int pick, bool inText);
+    bool ambiguous(const LessonMaterial &m, int line, qsizetype at, int kind) const;
+    std::optional<Question> misspelt(const LessonMaterial &m, int pick); // kind 4, grade 3 on
 
     const QuestionPool &m_pool;
     std::mt19937 m_rng;

@@ -32,12 +32,25 @@ public:
     virtual QString variable(const QString &name) const = 0;
     // Run the actions of a frame of a timeline ("_root") without moving its playhead.
     virtual void callFrame(const QString &target, int frame) = 0;
+    // Transparent: the stage's background colour is not drawn, so what lies under
+    // the player shows around the movie's shapes (a feedback movie over a game).
+    void setTransparent(bool on)
+    {
+        m_transparent = on;
+        if (on) // what lies under it must be painted first
+            setAttribute(Qt::WA_OpaquePaintEvent, false);
+        update();
+    }
+    bool transparent() const { return m_transparent; }
 
 signals:
     // The movie sent fscommand(command, args).
     void command(const QString &command, const QString &args);
     // The user clicked the player.
     void clicked();
+
+private:
+    bool m_transparent{false};
 };
 
 } // namespace platform

@@ -49,9 +49,9 @@ namespace {
 // One page: the page colour over the whole sheet, then the source's cut, scaled.
 // The cut is recorded at its own size as drawing commands and played onto the
 // page scaled: text stays text and pictures stay pictures. (Rendered straight
-// onto a scaled printer painter, the clip of each child was set in unscaled
-// device pixels, so a child left of the scaled cut's first columns - a picture
-// at a question's left - was clipped away.)
+// onto a scaled printer painter, the children are clipped as if the page were
+// not scaled: most of a page's text, and once a picture at a question's left,
+// went missing.)
 void paintPage(QPainter &painter, QWidget &source, const ReportPages &pages, int i,
                const QRect &area, const QRect &full, const Report &report)
 {

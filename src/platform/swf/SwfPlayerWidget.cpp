@@ -317,7 +317,9 @@ QPointF SwfPlayerWidget::toStage(const QPointF &p) const
 QImage SwfPlayerWidget::renderImage(const QSize &size) const
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(m_player ? m_player->movie().background : QColor(Qt::white));
+    img.fill(transparent() ? QColor(Qt::transparent)
+             : m_player    ? m_player->movie().background
+                           : QColor(Qt::white));
     if (m_player) {
         QPainter p(&img);
         swf::renderMovie(p, *m_player, swf::showAllTransform(m_player->movie().frameRect, size));
@@ -329,10 +331,12 @@ void SwfPlayerWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (!m_player) {
-        p.fillRect(rect(), palette().window());
+        if (!transparent())
+            p.fillRect(rect(), palette().window());
         return;
     }
-    p.fillRect(rect(), m_player->movie().background);
+    if (!transparent())
+        p.fillRect(rect(), m_player->movie().background);
     const QTransform stage = swf::showAllTransform(m_player->movie().frameRect, size());
     p.setClipRect(stage.mapRect(m_player->movie().frameRect));
     swf::renderMovie(p, *m_player, stage);

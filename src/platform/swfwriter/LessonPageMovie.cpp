@@ -114,9 +114,21 @@ public:
             lines.last().append(g);
             ++col;
         }
+        // A paragraph of prose never leaves its first line alone at the foot of a
+        // page, nor its last line alone at the head of the next.
+        const int fit = std::max(0, int((kBodyBottom - m_y) / m_m.row));
+        const int n = int(lines.size());
+        int breakBefore = -1; // the line that opens a new page
+        if (!verse && n > 1 && fit < n) {
+            if (fit == 1)
+                breakBefore = 0;
+            else if (fit >= 2 && n - fit == 1)
+                breakBefore = fit - 1;
+        }
         bool first = true;
-        for (const QList<PageGlyph> &line : lines) {
-            if (m_y + m_m.row > kBodyBottom) {
+        for (qsizetype li = 0; li < lines.size(); ++li) {
+            const QList<PageGlyph> &line = lines[li];
+            if (m_y + m_m.row > kBodyBottom || li == breakBefore) {
                 m_out.pages.append(QList<Cell>());
                 m_y = kBodyTop;
             }
@@ -184,7 +196,8 @@ public:
             layLetters(m_layout, m_content);
         else
             for (qsizetype i = 1; i < m_content.passages.size(); ++i)
-                set.passage(m_content.passages[i], int(i), m_content.verse);
+                set.passage(m_content.passages[i], int(i),
+                            m_content.verse && !m_content.passages[i].prose);
         const int pages = int(m_layout.pages.size());
         if (pageCount)
             *pageCount = pages;
@@ -479,6 +492,22 @@ int passageFrame(const PagePassage &p)
 QByteArray lessonPageMovie(const LessonPageContent &content, int *pages)
 {
     return PageMovie(content).build(pages);
+}
+
+QList<PageLine> lessonPageLines(const LessonPageContent &content)
+{
+    Layout layout;
+    Typesetter set(layout, metricsFor(content.large));
+    if (!content.passages.isEmpty())
+        set.title(content.passages.first());
+    if (content.letters.isEmpty())
+        for (qsizetype i = 1; i < content.passages.size(); ++i)
+            set.passage(content.passages[i], int(i), content.verse && !content.passages[i].prose);
+    QList<PageLine> lines;
+    for (const Row &r : layout.rows)
+        if (r.passage > 0)
+            lines.append({r.page, r.passage, r.rect});
+    return lines;
 }
 
 } // namespace platform::swfwriter

@@ -23,6 +23,7 @@ struct PagePassage
 {
     QList<PageGlyph> glyphs;
     QString author;          // title passage only
+    bool prose{false};       // in a verse lesson: a paragraph (a reading note), set as prose
     qint64 start{0}, end{0}; // byte range in the reading
     double from{0}, to{0};   // seconds from the start of the reading
 };
@@ -49,13 +50,13 @@ struct LessonPageContent
     QList<PagePassage> passages; // the title first
     QList<PageLetter> letters;   // pinyin lesson: passage i + 1 reads letter i
     QStringList newCharacters;
-    QString heading; // small, top left: the unit and its theme
-    bool verse{false};
+    QString heading;   // small, top left: the unit and its theme
+    bool verse{false}; // lines centred one under another (passages marked prose aside)
     bool large{false}; // large cells with room for pinyin over every character
     int hue{30};       // colour of the border and buttons, 0-359
     bool quickStudy{true};
-    QString face{QStringLiteral("AR PL UKai CN")};
-    QString pinyinFace{QStringLiteral("DejaVu Sans")};
+    QString face{QStringLiteral("楷体_GB2312")}; // a Windows face name, as the player resolves it
+    QString pinyinFace{QStringLiteral("Andika")};
     PageTexts texts;
 };
 
@@ -65,5 +66,15 @@ inline constexpr double kPageFrameRate = 12;
 QByteArray lessonPageMovie(const LessonPageContent &content, int *pages = nullptr);
 // The frame at which the highlight reaches a passage (from 1 on).
 int passageFrame(const PagePassage &p);
+
+// Where the lines of the text stand (the title and pinyin letters aside): page
+// from 0, passage index, the line's box on the 800 x 560 page.
+struct PageLine
+{
+    int page{0};
+    int passage{0};
+    QRectF rect;
+};
+QList<PageLine> lessonPageLines(const LessonPageContent &content);
 
 } // namespace platform::swfwriter

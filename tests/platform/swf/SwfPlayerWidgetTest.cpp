@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using platform::SwfPlayerWidget;
@@ -162,6 +164,38 @@ TEST(SwfPlayerWidget, RendersShowAllAtAnySize)
         if (top > 1) {
             EXPECT_EQ(img.pixel(size.width() / 2, top - 2), QColor(Qt::white).rgb());
         }
+    }
+}
+
+// A transparent player draws only the movie's shapes: around them (and around the
+// stage) what lies under the player shows, in the widget over its parent as well.
+TEST(SwfPlayerWidget, ATransparentPlayerDrawsNoBackground)
+{
+    QWidget parent;
+    parent.resize(200, 200);
+    QPalette red = parent.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    parent.setPalette(red);
+    parent.setAutoFillBackground(true);
+    SwfBuilder b(6, QSize(200, 100), 20);
+    b.background(Qt::white);
+    b.rectShape(1, QRectF(0, 0, 2000, 2000), Qt::black); // the left half of the stage
+    b.place(1, 1);
+    b.showFrame();
+    auto *w = new SwfPlayerWidget(&parent);
+    w->setGeometry(0, 0, 200, 200);
+    w->loadMovie(0, b.finish());
+    for (bool transparent : {false, true}) {
+        w->setTransparent(transparent);
+        const QImage own = w->renderImage(QSize(200, 100));
+        EXPECT_EQ(own.pixel(50, 50), QColor(Qt::black).rgb());
+        EXPECT_EQ(qAlpha(own.pixel(150, 50)), transparent ? 0 : 255);
+        const QImage shown = parent.grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(50, 100)), QColor(Qt::black));
+        // Right half of the stage, and below the stage (show all leaves a band).
+        for (QPoint at : {QPoint(150, 100), QPoint(100, 20)})
+            EXPECT_EQ(QColor(shown.pixel(at)), transparent ? QColor(Qt::red) : QColor(Qt::white))
+                << transparent;
     }
 }
 

@@ -4,6 +4,7 @@
 // test and every paper scores 100 answered as its key says, an untouched paper 0.
 #include "content/pack/LessonPlans.h"
 #include "content/pack/PackBuilder.h"
+#include "content/pack/TestChecks.h"
 #include "content/pack/UnihanReadings.h"
 #include "exams/PaperActions.h"
 #include "exams/StandalonePaper.h"
@@ -253,6 +254,20 @@ TEST_F(DemoPackTests, NoWrongReadingOfferedIsAReadingOfTheCharacter)
         }
     EXPECT_GT(checked, 500);
     EXPECT_TRUE(bad.isEmpty()) << bad.size() << "\n" << bad.mid(0, 20).join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The teacher's check of every bank and paper of the demo pack: headings that fit,
+// items of the grade, near wrong readings, statements of the text, blanks only one
+// character fills, a passage of its own per paper.
+TEST_F(DemoPackTests, EveryQuestionPassesTheTeachersCheck)
+{
+    const QStringList problems = checkTestQuestions(*plan, *sources, *plans, *unihan);
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << "\n"
+                                    << problems.mid(0, 40).join('\n').toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST(PackPaperPrint, AGradeOnePaperPrintsOnFourLandscapePagesAtMostAsSearchableT
         const QString pdf = dir.filePath(QStringLiteral("paper.pdf"));
         ASSERT_TRUE(platform::print::writePdf(report, pdf));
         const QString text = QString(pdfText(pdf)).remove(QLatin1Char(' '));
-        if (text.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
         int stems = 0, found = 0;
         for (const BuiltQuestion &b : qs) {
@@ -84,4 +85,27 @@ TEST(PackPaperPrint, AGradeOnePaperPrintsOnFourLandscapePagesAtMostAsSearchableT
                   << " pages, " << QFileInfo(pdf).size() / 1024 << " KB, " << found << " of "
                   << stems << " numbered questions found by pdftotext\n";
     }
+}
+
+TEST(PackPaperPrint, NoTextOfAnyPaperRunsUnderItsPicture)
+{
+    QTemporaryDir dir;
+    const QString data = packData(dir);
+    int pictures = 0;
+    for (int volume = 1; volume <= 12; ++volume) {
+        const QDir book(data + QStringLiteral("/ceshi/book%1").arg(volume));
+        for (const QString &name : book.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            StandalonePaper p = buildStandalonePaper(book.filePath(name));
+            ASSERT_TRUE(p.builder) << name.toStdString();
+            for (const BuiltQuestion &b : p.builder->questions) {
+                if (!b.picture || !b.stem)
+                    continue;
+                ++pictures;
+                EXPECT_FALSE(b.stem->geometry().intersects(b.picture->geometry()))
+                    << "volume " << volume << " " << name.toStdString() << " question "
+                    << b.control << " (kind " << b.kind << ")";
+            }
+        }
+    }
+    EXPECT_GT(pictures, 12);
 }

@@ -94,15 +94,35 @@ PackSources smallCourse()
                {1, 2, "树叶", "shùyè"},
                {2, 1, "月亮", "yuèliang"}};
     v.sentences.insert("春", {"春天到了。", "chūn tiān dào le 。"});
+    for (const QChar c : QStringLiteral("夏冬妈哥妹爸早晚星期六天门前种两棵我和常给喝水"))
+        s.volumes[0].characters.append({1, 1, QString(c), true, {"yī"}, {}});
+    PaperMaterial &p = s.papers;
+    p.passages = {
+        {3,
+         1,
+         "小树",
+         {"春天，爸爸在门前种了两棵小树。", "我和妹妹常常给小树喝水。", "哥哥早上也给小树喝水。"}},
+        {3,
+         2,
+         "月亮",
+         {"星期六晚上，月亮出来了。", "哥哥和我在门前看星星。", "妈妈在门前给我们讲故事。"}}};
+    p.swaps = {{"family", {"爸爸", "妈妈", "哥哥", "妹妹"}},
+               {"season", {"春天", "夏天", "秋天", "冬天"}},
+               {"daytime", {"早上", "晚上"}}};
+    p.scenes = {{"kite", 1, 2, "放风筝"}, {"planting", 1, 3, "种树"}};
+    p.tasks = {{1, 2, "图上有谁？他们在做什么？"}};
     return s;
 }
 
+// The lesson texts and the papers' passages.
 QString allText(const PackSources &s)
 {
     QString all;
     for (const TextSource &t : s.volumes[2].texts)
         for (const TextPart &p : t.lines)
             all += p.text;
+    for (const PassageSource &p : s.papers.passages)
+        all += p.lines.join(QString());
     return all;
 }
 
@@ -126,8 +146,18 @@ protected:
         QStringList errors;
         plans = lessonPlans(sources, {}, &errors);
         ASSERT_TRUE(errors.isEmpty());
-        plan = testPlan(sources, plans, QStringLiteral("/sound"));
+        // The other tones of the course's readings, as Unihan would give them.
+        unihan.insert("乙",
+                      {"chún", "chǔn", "chùn", "cāo",   "cáo",   "cào",   "lú",    "lù",   "lǚ",
+                       "huá",  "huà",  "niāo", "niào",  "cháng", "chǎng", "chāng", "gé",   "gě",
+                       "gè",   "lāi",  "lǎi",  "lài",   "qiú",   "qiǔ",   "shū",   "shú",  "shǔ",
+                       "yē",   "yé",   "yě",   "huāng", "huǎng", "huàng", "piān",  "pián", "luō",
+                       "luó",  "luǒ",  "dāo",  "dáo",   "dǎo",   "xiā",   "xiá",   "xiǎ",  "wān",
+                       "wán",  "wàn",  "yuē",  "yuě",   "xíng",  "xǐng",  "xìng",  "zhá",  "zhà",
+                       "yān",  "yán",  "yàn",  "chú",   "chǔ",   "chù",   "liáng", "liǎng"});
+        plan = testPlan(sources, plans, QStringLiteral("/sound"), unihan);
     }
+    ReadingTable unihan;
     PackSources sources;
     QList<LessonPlan> plans;
     TestPlan plan;
@@ -231,7 +261,9 @@ TEST_F(SmallCourseTests, PapersUseEveryKindAndAddUpToAHundred)
         }
         EXPECT_EQ(kinds.size(), 16u) << f.path.toStdString();
         EXPECT_EQ(points, 100) << f.path.toStdString();
-        EXPECT_EQ(positions, (std::set<QString>{"left", "right", "top", "bottom"}));
+        // Grade 2: the passage's picture and the picture story's; no pictures of
+        // single things (a first-grader's task).
+        EXPECT_EQ(positions, (std::set<QString>{"right", "top"}));
     }
     EXPECT_EQ(papers, 2);
 }

@@ -21,13 +21,15 @@ Readings. A character's first reading is the one its text reads it with: a
 neutral tone ("zi" in 桌子) gives the full reading it weakens (zǐ) unless the
 neutral one is a reading of its own (de, le, men); tone sandhi (yí, bú) gives the
 character's reading (yī, bù). The second and third readings are the character's
-other readings (kTGHZ2013, most frequent first).
+other readings (kTGHZ2013, most frequent first) that a word of the texts or one of
+the grade's frequent words reads (们 has no mén for a child).
 
 Compound words. Up to three two-character words of the modern word list of
 @pinyin-pro/data that read the character with its first reading: words of the
 lesson texts read so far first, then words of later texts, then words made of
-characters taught up to the volume, then the others, each most frequent first; never a blocked word
-(tools/blocked_words.txt). Words kept from the previous tables come before new
+characters taught up to the volume, then the others, each most frequent first; a
+word outside the texts must be among the WORD_CUTOFF most frequent of its grade;
+never a blocked word (tools/blocked_words.txt). Words kept from the previous tables come before new
 ones of the same rank.
 
 Sentences. The character's previous example sentence when it still reads the
@@ -46,6 +48,7 @@ import collections
 import json
 import os
 import re
+import subprocess
 import sys
 import unicodedata
 
@@ -58,11 +61,18 @@ NODE = os.path.join(CONTENT, "node_modules")
 # New characters per volume: the pack keeps at least 2,500 in all.
 PER_VOLUME = [240, 290, 290, 270, 240, 240, 210, 200, 170, 170, 170, 130]
 MIN_NEW, MAX_NEW = 8, 16
+# Compound words outside the lesson texts come from the most frequent two-character
+# words of the word list (@pinyin-pro/data, by its frequencies): a cut-off per grade.
+WORD_CUTOFF = [6000, 9000, 12000, 16000, 20000, 25000]
 MUST_SHARE = 0.65
 PINYIN_UNIT = "汉语拼音"
-PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "d t n l", "g k h", "j q x", "z c s",
-                  "zh ch sh r", "ai ei ui", "ao ou iu", "ie üe er", "an en in un ün",
-                  "ang eng ing ong"]
+# The pinyin lessons: letters, the four tones, syllables spelt out and the whole
+# syllables, each after the letters it uses (items of pinyin.tsv; at most eight a
+# lesson and a title short enough for the page's title line).
+PINYIN_LESSONS = ["a o e", "i u ü y w", "b p m f", "mā má mǎ mà", "d t n l", "b-a d-a t-u", "g k h",
+                  "j q x", "z c s", "zh ch sh r", "zhi chi shi ri", "zi ci si yi wu yu", "ai ei ui",
+                  "ao ou iu", "ie üe er", "an en in un ün", "ye yue yuan", "ang eng ing ong",
+                  "yin yun ying"]
 # Readings that words give a character and Unihan leaves out (轰隆 hōng lōng, 骨碌
 # gū lū, 嘀嗒 dī dā, 沉甸甸 chén diān diān, 黄澄澄 huáng dēng dēng, 疙疙瘩瘩, 马马虎虎 mǎ ma hū hū): accepted in
 # texts, and standing for the character's own reading.
@@ -300,8 +310,21 @@ class Volume:
         return [(u, l) for u, l, _ in self.skeleton if u not in self.pinyin_unit]
 
 
+def segment_lines(lines):
+    """{line: [words]} as the pinyin library cuts them (tools/contextreadings.mjs)."""
+    lines = sorted(set(lines))
+    proc = subprocess.run(["node", os.path.join(HERE, "contextreadings.mjs")], input=json.dumps(lines),
+                          capture_output=True, text=True, cwd=CONTENT, check=True)
+    return {line: r["words"] for line, r in zip(lines, json.loads(proc.stdout))}
+
+
 def load_words():
+    """The modern word list; a word of lexicon.tsv keeps the reading there (the
+    readings tools/readingcheck.py checked and mended)."""
     words = json.load(open(os.path.join(NODE, "@pinyin-pro/data/json/modern.json"), encoding="utf-8"))
+    for _, (w, py) in table(os.path.join(CONTENT, "lexicon.tsv")):
+        if w in words and len(py.split(" ")) == len(w):
+            words[w] = [py, words[w][1]]
     index = collections.defaultdict(list)
     for w, (py, f) in words.items():
         if len(w) == 2 and len(py.split(" ")) == 2:
@@ -469,6 +492,14 @@ class Writer:
     def fit(self, text):
         return not any(b in text for b in self.unfit)
 
+    def whole(self, s):
+        """A whole sentence of the grade's length that names its subject: it ends
+        in 。！？ (a closing quote may follow), does not begin with a bare 它 or 他
+        taken from the middle of a text, and has at most SENTENCE_LIMIT characters."""
+        end = s.rstrip("”’")
+        return (end[-1:] in ("。", "！", "？") and s[0] not in "它他她" and
+                len(s) <= self.sentence_limit and not s.startswith(("”", "’")))
+
     def lesson_reading(self, c, text):
         got = collections.Counter()
         for ch, s in text.readings():
@@ -479,6 +510,28 @@ class Writer:
 
     def word_syllables(self, w):
         return self.lexicon.get(w) or self.words[w][0]
+
+    def met(self, c, reading):
+        """Does a child meet this reading of the character: is it the reading of
+        the character in a word of the texts or of the grade's frequent words?
+        (们 mén, 上 shǎng, 员 yùn, 种 chóng are not shown.)"""
+        for w in self.index.get(c, ()):
+            if w in self.blocked or (w not in self.text_words and self.rank.get(w, len(self.rank)) >= self.word_cutoff):
+                continue
+            said = self.word_syllables(w).split(" ")[w.index(c)]
+            if said == reading:
+                return True
+        return False
+
+    def word_starts(self, line):
+        """Where the two-character words of a text line start, as the pinyin
+        library cuts the line (有喜鹊 holds no word 有喜)."""
+        out, i = [], 0
+        for w in self.segments.get(line, ()):
+            if len(w) == 2:
+                out.append(i)
+            i += len(w)
+        return out
 
     def compound_words(self, c, reading, known, read_words, old_words):
         cands = []
@@ -491,18 +544,20 @@ class Writer:
             if not agrees(c, py[w.index(c)], reading):
                 continue
             f = self.words[w][1]
-            if f < 1e-10 and w not in read_words and w not in old_words:
+            rare = w not in self.text_words and self.rank.get(w, len(self.rank)) >= self.word_cutoff
+            if f < 1e-10 and w not in read_words:
                 continue
-            cands.append((w not in read_words, w not in self.text_words, not all(ch in known for ch in w),
+            cands.append((rare, w not in read_words, w not in self.text_words, not all(ch in known for ch in w),
                           w not in old_words, -f, w))
         cands.sort()
-        return [x[-1] for x in cands[:3]]
+        # A word past the cut-off only when the character has no other.
+        return [x[-1] for x in cands[:3] if not x[0] or x is cands[0]]
 
     def sentence(self, c, reading, text, known):
         old = self.old.get(c, (None, None, None))[2]
         if old and old[0] and len(old[1]) == len(old[0]):
             old = balanced(*old)
-        if old and old[0] and self.fit(old[0]):
+        if old and old[0] and self.fit(old[0]) and self.whole(old[0]):
             s, items = old
             ok = len(items) == len(s) and any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items))
             if ok and all(ch in known for ch in s if is_han(ch)):
@@ -514,10 +569,10 @@ class Writer:
                 continue
             n = sum(1 for ch in s if is_han(ch))
             reads = any(ch == c and agrees(c, it, reading) for ch, it in zip(s, items))
-            score = (not reads, n < 5, n > 30, n)
+            score = (not reads, not self.whole(s), n < 5, n > 30, n)
             if best is None or score < best[0]:
                 best = (score, s, items)
-        if best and best[0][2] and old and old[0] and self.fit(old[0]) and len(old[1]) == len(old[0]) and any(
+        if best and (best[0][1] or best[0][3]) and old and old[0] and self.fit(old[0]) and self.whole(old[0]) and len(old[1]) == len(old[0]) and any(
                 ch == c and agrees(c, it, reading) for ch, it in zip(*old)):
             self.stats["sentences kept, shorter than the text's"] += 1
             return old  # the text's sentence is too long for an example
@@ -534,23 +589,32 @@ class Writer:
         taught = set()
         read_words = set()  # two-character words of the texts read so far
         text_readings = {}
+        lines = [s for v in self.volumes for key in v.lessons() for s, _ in v.texts[key].parts()]
+        self.segments = segment_lines(lines)
         for v in self.volumes:
             for key in v.lessons():
                 t = v.texts[key]
                 for s, items in t.parts():
-                    for i in range(len(s) - 1):
+                    for i in self.word_starts(s):
                         w = s[i:i + 2]
                         if w in self.words and is_han(w[0]) and is_han(w[1]):
                             text_readings.setdefault(w, set()).add(" ".join(items[i:i + 2]))
         # Words of any lesson text: a child meets them in the course.
         self.text_words = set(text_readings)
-        # A word the texts read two ways keeps the word list's reading.
+        # A word the texts read two ways keeps the word list's reading, and so
+        # does a word whose characters a text reads side by side otherwise
+        # (感激地点点头 holds no 地点 dìdiǎn).
         for w, rs in text_readings.items():
-            if len(rs) == 1:
+            if len(rs) == 1 and next(iter(rs)) == self.words[w][0]:
                 self.lexicon[w] = next(iter(rs))
         used_lesson_words = set()
         self.unshown = []
+        # Rank of every two-character word in the word list by its frequency.
+        two = sorted((w for w in self.words if len(w) == 2), key=lambda w: -self.words[w][1])
+        self.rank = {w: i for i, w in enumerate(two)}
         for v in self.volumes:
+            self.word_cutoff = WORD_CUTOFF[(v.number - 1) // 2]
+            self.sentence_limit = 25 if v.number <= 4 else 40
             vol_taught = set(taught)
             for key in v.lessons():
                 vol_taught.update(self.chosen[(v.number,) + key])
@@ -565,15 +629,14 @@ class Writer:
                 lesson_rows.append((u, l, "%d\u3000%s" % (number, t.title)))
                 new = self.chosen[(v.number, u, l)]
                 for s, items in t.parts():
-                    for i in range(len(s) - 1):
-                        if is_han(s[i]) and is_han(s[i + 1]):
-                            read_words.add(s[i:i + 2])
+                    for i in self.word_starts(s):
+                        read_words.add(s[i:i + 2])
                 known = vol_taught | set(t.chars())
                 ranked = sorted(new, key=self.uni.rank_of)
                 must = set(ranked[:round(len(new) * MUST_SHARE)])
                 for c in new:
                     reading = self.lesson_reading(c, t)
-                    others = [r for r in self.uni.readings(c) if r != reading]
+                    others = [r for r in self.uni.readings(c) if r != reading and self.met(c, r)]
                     readings = ([reading] + others)[:3]
                     old_words = set(self.old.get(c, ([], [], None))[1])
                     ws = self.compound_words(c, reading, known, read_words, old_words)
@@ -619,7 +682,7 @@ class Writer:
     def lesson_words(self, t, new, taught, used):
         cands = {}
         for s, items in t.parts():
-            for i in range(len(s) - 1):
+            for i in self.word_starts(s):
                 w = s[i:i + 2]
                 if w in used or w in self.blocked or w not in self.words or not all(ch in taught for ch in w):
                     continue

@@ -17,6 +17,7 @@ ranks after all counted ones.
 - characters per volume; compound words and example sentences made only of
   characters taught up to their volume.
 """
+import json
 import os
 import sys
 
@@ -124,6 +125,29 @@ def main():
                 sents_taught += all(ch in taught_by[v] for ch in s if is_han(ch))
     print("compound words made only of characters taught up to their volume:", share(words_taught, words))
     print("example sentences made only of characters taught up to their volume:", share(sents_taught, sents))
+    word_figures(pack, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+
+def word_figures(pack, folder):
+    """Per volume: compound words among the 6,000 most frequent two-character words
+    of the word list (@pinyin-pro/data), and example sentences that are whole
+    sentences of the grade's length (at most 25 characters in volumes 1-4, 40
+    above, ending in 。！？, not beginning with a bare 它/他/她)."""
+    path = os.path.join(folder, "node_modules", "@pinyin-pro", "data", "json", "modern.json")
+    if not os.path.exists(path):
+        return
+    with open(path, encoding="utf-8") as f:
+        words = json.load(f)
+    top = set(sorted((w for w in words if len(w) == 2), key=lambda w: -words[w][1])[:6000])
+    cells = []
+    for v, chars, _, sentences in pack:
+        ws = [w for _, _, _, cw in chars for w in cw]
+        limit = 25 if v <= 4 else 40
+        ss = list(sentences.values())
+        whole = [s for s in ss if s.rstrip("”’")[-1:] in ("。", "！", "？") and s[0] not in "它他她" and len(s) <= limit]
+        cells.append("%d: %s top, %d/%d sentences" % (v, share(sum(w in top for w in ws), len(ws)), len(whole), len(ss)))
+    print("compound words among the 6,000 most frequent; whole example sentences of the grade's length:")
+    print("  " + "\n  ".join(cells))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,8 @@
 #include "exams/AnswerKey.h"
 
+#include <QStringList>
+#include <array>
+
 bool isNumbered(int kind)
 {
     return kind != 12 && kind != 14;
@@ -34,12 +37,16 @@ QString keyLine(const TestQuestion &q, int n)
     case 6:
         return head + it[9];
     case 7: {
-        QString words = it[8];
-        words.replace(QLatin1Char('1'), it[2]);
-        words.replace(QLatin1Char('2'), it[3]);
-        words.replace(QLatin1Char('3'), it[5]);
-        words.replace(QLatin1Char('4'), it[6]);
-        return head + words;
+        // The word each pair keeps (the partner of the word to strike).
+        QStringList kept;
+        for (const QChar digit : it[8].trimmed()) {
+            const int w = digit.unicode() - u'1';
+            if (w < 0 || w > 3)
+                continue;
+            const size_t partner = std::array<size_t, 4>{3, 2, 6, 5}[size_t(w)];
+            kept.append(it[partner]);
+        }
+        return head + kept.join(QStringLiteral("，"));
     }
     case 8:
         return head + it[1];

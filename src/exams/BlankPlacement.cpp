@@ -1,6 +1,7 @@
 #include "exams/BlankPlacement.h"
 
 #include <QStringView>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +46,34 @@ int ceilDiv(int a, int b)
 }
 
 } // namespace
+
+QString widenBrackets(const QString &stem, const QStringList &answers)
+{
+    QString out = stem;
+    qsizetype from = 0;
+    for (qsizetype k = 0; k < 4; ++k) {
+        const qsizetype at = out.indexOf(bracketMarker, from);
+        if (at < 0)
+            break;
+        qsizetype end = at + 1;
+        while (end < out.size() && out.at(end) == QChar(0x3000))
+            ++end;
+        const qsizetype need = answers.value(k).size() + 1;
+        if (end - (at + 1) < need)
+            out.insert(end, QString(need - (end - (at + 1)), QChar(0x3000)));
+        from = at + 1;
+    }
+    return out;
+}
+
+int markerCells(const QString &stem, int p, int next, bool underline)
+{
+    const QChar mark = underline ? QChar(0xFF3F) : QChar(0x3000);
+    qsizetype end = std::max(p, 0);
+    while (end < stem.size() && stem.at(end) == mark && (next <= p || end < next))
+        ++end;
+    return std::max(1, int(end - p));
+}
 
 BlankScan scanBracketBlanks(const QString &stem)
 {

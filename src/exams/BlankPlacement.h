@@ -30,6 +30,15 @@ BlankScan scanBracketBlanks(const QString &stem);
 // The underline blanks "＿＿" of a stem; after a blank the search resumes as many
 // characters further on as that blank's answer has (answers 1 to 4).
 BlankScan scanUnderlineBlanks(const QString &stem, const QStringList &answers);
+// The stem with each bracket blank at least as wide as its answer and one cell
+// more: ideographic spaces are added to a marker too short for its answer, so
+// that the field never covers the closing bracket.
+QString widenBrackets(const QString &stem, const QStringList &answers);
+// The cells a blank's field covers: its marker. For a bracket blank (p the cell
+// after "（") the run of ideographic spaces there; for an underline blank the run
+// of "＿" from p, ending where the next blank (next, or -1) begins. At least 1.
+int markerCells(const QString &stem, int p, int next, bool underline);
+
 // The length in characters of the stem's longest line (at least 1).
 int rowCells(const QString &stem);
 

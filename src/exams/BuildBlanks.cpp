@@ -14,23 +14,25 @@ const QColor green(0x00, 0x80, 0x00);
 int PaperBuilder::buildBlanks(const TestQuestion &q, BuiltQuestion &b, int y)
 {
     const Header h = header(q, b, y, W() - 50);
-    auto *stem = new StemLabel(q.item[1], textFont(), m_ctx.paper);
+    const bool underline = q.kind == 13 || q.kind == 16;
+    const QStringList answers{q.item[2], q.item[3], q.item[4], q.item[5]};
+    // Every field as wide as its marker, and every bracket wide enough for its answer.
+    const QString text = underline ? q.item[1] : widenBrackets(q.item[1], answers);
+    auto *stem = new StemLabel(text, textFont(), m_ctx.paper);
     stem->setObjectName(QStringLiteral("lbl_pnl%1").arg(b.control));
     b.stem = stem;
     placeStem(q, b, h);
 
-    const bool underline = q.kind == 13 || q.kind == 16;
-    const QStringList answers{q.item[2], q.item[3], q.item[4], q.item[5]};
-    const BlankScan scan =
-        underline ? scanUnderlineBlanks(q.item[1], answers) : scanBracketBlanks(q.item[1]);
-    b.cells = placeBlanks(q.kind, scan, rowCells(q.item[1]));
+    const BlankScan scan = underline ? scanUnderlineBlanks(text, answers) : scanBracketBlanks(text);
+    b.cells = placeBlanks(q.kind, scan, rowCells(text));
     const int c = stem->cell();
     const bool open = q.kind == 15 || q.kind == 16;
     const QFont inputFont = font(m_ctx.fonts.input);
 
     for (int k = 0; k < 4; ++k) {
         const QString &expected = answers[k];
-        const int cells = int(expected.size()) + (underline ? 0 : 1);
+        const int next = k + 1 < scan.count ? scan.p[size_t(k + 1)] : -1;
+        const int cells = markerCells(text, scan.p[size_t(k)], next, underline);
         GradableItem item;
         item.question = b.control;
         item.expected = expected;
@@ -48,7 +50,10 @@ int PaperBuilder::buildBlanks(const TestQuestion &q, BuiltQuestion &b, int y)
         if (item.shown) {
             const BlankCell cell = b.cells[k];
             const int top = q.kind == 9 ? stem->y() + c + 2 : stem->y() + c * cell.row;
-            control->setGeometry(stem->x() + c * cell.column, top, c * std::max(cells, 1), c);
+            const int row = q.kind == 9 ? 1 : cell.row;
+            const int left = stem->columnX(row, cell.column);
+            control->setGeometry(stem->x() + left, top,
+                                 stem->columnX(row, cell.column + cells) - left, c);
             item.state = open ? answer::Verify : answer::Wrong;
             item.points = open ? 0 : q.pointValue();
             ++markCount;

@@ -51,7 +51,7 @@ int PaperBuilder::buildListen(const TestQuestion &q, BuiltQuestion &b, int y)
     // Title sized to its text, same empty-title rule.
     const Header h = header(q, b, y, 0);
     b.title->adjustSize();
-    b.title->resize(b.title->width(), q.bt.size() > 1 || lesson() ? b.title->height() : 0);
+    b.title->resize(b.title->width(), b.title->text().isEmpty() ? 0 : b.title->height());
     const int titleBottom = b.title->y() + b.title->height();
     const QFont inputFont = font(m_ctx.fonts.input);
     auto *field = new BlankField(inputFont, m_ctx.paper);
@@ -106,13 +106,10 @@ int PaperBuilder::buildWriting(const TestQuestion &q, BuiltQuestion &b, int y)
     placeStem(q, b, h);
     if (!lesson()) {
         const int pw = b.picture ? b.picture->width() : 0;
-        int width = W() - 60;
-        if (pos == QStringLiteral("left"))
-            width = W() - stem->x() - 20;
-        else if (pos == QStringLiteral("bottom"))
-            width = W() - 10;
-        else if (pos == QStringLiteral("right"))
-            width = W() - pw - 40;
+        // Every width counted from the stem's own left edge.
+        int width = W() - 20 - stem->x();
+        if (pos == QStringLiteral("right"))
+            width = W() - pw - 40 - stem->x();
         stem->resize(width, stem->heightForWidth(width));
         if (pos == QStringLiteral("bottom"))
             b.picture->move(b.picture->x(), stem->y() + stem->height() + 10);
@@ -166,12 +163,13 @@ int PaperBuilder::buildPassage(const TestQuestion &q, BuiltQuestion &b, int y)
         x = pic->x() + pic->width() + 10;
         width = W() - x - 20;
     } else if (pos == QStringLiteral("right")) {
+        // The text ends 10 pixels short of the picture, counted from its own left edge.
         pic->move(W() - pic->width() - 30, t0);
         x = x0;
-        width = W() - pic->width() - 40;
+        width = pic->x() - 10 - x;
     } else if (pic) {
         x = x0;
-        width = W() - 10;
+        width = W() - 20 - x;
     }
     QLabel *body = wrappedLabel(q.item[1], textFont(), Qt::black, std::max(width, 40), m_ctx.paper);
     body->move(x, t0);

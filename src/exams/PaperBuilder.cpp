@@ -113,8 +113,16 @@ PaperBuilder::Header PaperBuilder::header(const TestQuestion &q, BuiltQuestion &
     QFont titleFont = lesson() ? font(m_ctx.fonts.title, true) : textFont();
     if (!lesson())
         titleFont.setPixelSize(pixelsOf(m_ctx.fonts.text - 1));
-    const bool shown = lesson() || q.bt.size() > 1;
-    const QString text = lesson() ? QStringLiteral(" %1、").arg(b.control) + q.bt : q.bt;
+    // A paper's questions carry the numbers of the answer key.
+    const bool titled = q.bt.size() > 1;
+    const bool numbered = !lesson() && b.number > 0;
+    const bool shown = lesson() || titled || numbered;
+    QString text = q.bt;
+    if (lesson())
+        text = QStringLiteral(" %1、").arg(b.control) + q.bt;
+    else if (numbered)
+        text = QStringLiteral("第%1题").arg(b.number) +
+               (titled ? QStringLiteral("　") + q.bt : QString());
     auto *title = new PaperClickLabel(shown ? text : QString(), m_ctx.paper);
     title->setObjectName(QStringLiteral("lbl_title%1").arg(b.control));
     title->setFont(titleFont);
@@ -128,7 +136,7 @@ PaperBuilder::Header PaperBuilder::header(const TestQuestion &q, BuiltQuestion &
         y -= 40;
     const int x = lesson() ? 0 : 20;
     title->setGeometry(x, y, titleWidth, shown ? lineHeight : 0);
-    if (shown)
+    if (lesson() || titled)
         connectTitle(title, q);
     else
         title->setCursor(Qt::ArrowCursor);

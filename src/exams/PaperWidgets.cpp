@@ -1,5 +1,7 @@
 #include "exams/PaperWidgets.h"
 
+#include "shell/Fonts.h"
+
 #include <QAbstractItemView>
 #include <QHash>
 #include <QMouseEvent>
@@ -23,6 +25,27 @@ void PaperClickLabel::setTextColour(const QColor &colour)
     ::setTextColour(this, colour);
 }
 
+void PaperClickLabel::setStruck(bool struck)
+{
+    if (m_struck == struck)
+        return;
+    m_struck = struck;
+    update();
+}
+
+void PaperClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_struck)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = std::max(3.0, height() / 10.0);
+    p.setPen(QPen(QColor(0xFF, 0x00, 0x00), pen, Qt::SolidLine, Qt::RoundCap));
+    const QRectF r = QRectF(rect()).adjusted(pen, height() * 0.2, -pen, -height() * 0.2);
+    p.drawLine(r.bottomLeft(), r.topRight());
+}
+
 void PaperClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -44,37 +67,102 @@ void PaperClickLabel::leaveEvent(QEvent *event)
         setTextColour(m_normal);
 }
 
+bool isLatinLetter(QChar c)
+{
+    // ASCII, the Latin letters with tone marks (ā á ǎ à ü ǘ …), combining marks and
+    // the pinyin ɑ and ɡ; not × or ÷, nor ①, √, “ or —, which Chinese text sets
+    // in full cells.
+    const char16_t u = c.unicode();
+    return (u > 0x20 && u < 0x7F) || (u >= 0xC0 && u <= 0x24F && u != 0xD7 && u != 0xF7) ||
+           (u >= 0x300 && u <= 0x36F) || u == 0x251 || u == 0x261;
+}
+
+QFont pinyinFont(int pixelSize)
+{
+    return windowsFont(QStringLiteral("Andika"), pixelSize);
+}
+
 StemLabel::StemLabel(const QString &text, const QFont &font, QWidget *parent)
-    : QWidget(parent), m_cell(std::max(1, font.pixelSize()))
+    : QWidget(parent), m_cell(std::max(1, font.pixelSize())),
+      m_latin(pinyinFont(std::max(1, font.pixelSize() * 4 / 5)))
 {
     setFont(font);
+    const QFontMetrics latin(m_latin);
+    int widest = 0;
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+        QList<int> xs;
+        QList<Run> runs;
+        int x = 0;
+        for (qsizetype i = 0; i < line.size();) {
+            Run run{int(i), int(i), isLatinLetter(line.at(i))};
+            if (!run.latin) {
+                xs.append(x);
+                x += m_cell;
+                run.to = int(++i);
+            } else {
+                // Spaces inside a run of letters belong to it ("bú yào").
+                qsizetype end = i;
+                while (end < line.size() &&
+                       (isLatinLetter(line.at(end)) || line.at(end) == QLatin1Char(' ')))
+                    ++end;
+                while (end > i + 1 && line.at(end - 1) == QLatin1Char(' '))
+                    --end;
+                for (qsizetype k = i; k < end; ++k)
+                    xs.append(x + latin.horizontalAdvance(line.mid(i, k - i)));
+                const int width = latin.horizontalAdvance(line.mid(i, end - i));
+                x += (width + m_cell - 1) / m_cell * m_cell; // whole cells
+                run.to = int(end);
+                i = end;
+            }
+            runs.append(run);
+        }
+        xs.append(x);
+        widest = std::max(widest, x);
         m_lines.append(line);
+        m_x.append(xs);
+        m_runs.append(runs);
     }
-    qsizetype longest = 0;
-    for (const QString &line : std::as_const(m_lines))
-        longest = std::max(longest, line.size());
-    resize(int(longest) * m_cell, int(m_lines.size()) * m_cell);
+    resize(widest, int(m_lines.size()) * m_cell);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+int StemLabel::columnX(int row, int column) const
+{
+    if (row < 0 || row >= m_x.size())
+        return column * m_cell;
+    const QList<int> &xs = m_x[row];
+    if (column < xs.size())
+        return xs[column];
+    return xs.last() + (column - int(xs.size()) + 1) * m_cell;
 }
 
 void StemLabel::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
     const QRect dirty = event->rect();
     const int first = std::max(0, dirty.top() / m_cell);
     const int last = std::min(int(m_lines.size()) - 1, dirty.bottom() / m_cell);
     for (int row = first; row <= last; ++row) {
         const QString &line = m_lines[row];
-        const int from = std::max(0, dirty.left() / m_cell);
-        const int to = std::min(int(line.size()) - 1, dirty.right() / m_cell);
-        for (int col = from; col <= to; ++col)
-            p.drawText(QRect(col * m_cell, row * m_cell, m_cell, m_cell), Qt::AlignCenter,
-                       QString(line.at(col)));
+        const QList<int> &xs = m_x[row];
+        const int y = row * m_cell;
+        for (const Run &run : m_runs[row]) {
+            const int left = xs[run.from], right = xs[run.to];
+            if (right < dirty.left() || left > dirty.right())
+                continue;
+            if (run.latin) {
+                p.setFont(m_latin);
+                p.drawText(QRect(left, y, right - left, m_cell), Qt::AlignLeft | Qt::AlignVCenter,
+                           line.mid(run.from, run.to - run.from));
+            } else {
+                p.setFont(font());
+                p.drawText(QRect(left, y, m_cell, m_cell), Qt::AlignCenter,
+                           QString(line.at(run.from)));
+            }
+        }
     }
 }
 

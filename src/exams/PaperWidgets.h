@@ -17,6 +17,10 @@ public:
     explicit PaperClickLabel(const QString &text, QWidget *parent);
     void setHoverColours(const QColor &normal, const QColor &hover);
     void setTextColour(const QColor &colour);
+    // A strike-out word crossed out: a thick slanting stroke over the whole word,
+    // clear on any character (a thin level line hides in 电's own strokes).
+    void setStruck(bool struck);
+    bool struck() const { return m_struck; }
 
 public slots:
     void click() { emit clicked(); }
@@ -28,13 +32,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_normal, m_hover;
+    bool m_struck{false};
 };
 
-// A stem: its own line breaks only, every character in a square cell of the
-// font's pixel height, so that the blank fields lie on their markers.
+// A stem: its own line breaks only, every Chinese character in a square cell of
+// the font's pixel height, so that the blank fields lie on their markers. A run
+// of Latin letters (pinyin, numbers) is written as words in the pinyin face and
+// takes the whole cells it needs.
 class StemLabel : public QWidget
 {
     Q_OBJECT
@@ -42,14 +50,31 @@ public:
     StemLabel(const QString &text, const QFont &font, QWidget *parent);
     int cell() const { return m_cell; }
     QString text() const { return m_lines.join(QLatin1Char('\n')); }
+    // Where the character at column of line row starts (cells past the last line
+    // or the line's end go on by whole cells).
+    int columnX(int row, int column) const;
+    const QFont &latinFont() const { return m_latin; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Run
+    {
+        int from{0}, to{0}; // characters [from, to)
+        bool latin{false};
+    };
     QStringList m_lines;
+    QList<QList<int>> m_x;    // per line: the left edge of every character, and the end
+    QList<QList<Run>> m_runs; // per line
     int m_cell;
+    QFont m_latin;
 };
+
+// Characters a stem writes as Latin words rather than in square cells.
+bool isLatinLetter(QChar c);
+// The face pinyin is written in: one whose l, I, 1 and i differ.
+QFont pinyinFont(int pixelSize);
 
 // The matching panel of kind 6: transparent, the lines drawn on it.
 class MatchingPanel : public QWidget

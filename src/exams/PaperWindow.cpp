@@ -4,7 +4,9 @@
 #include "exams/PaperWidgets.h"
 #include "shell/Fonts.h"
 #include "shell/U_Main.h"
+#include "shell/WheelScroll.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,6 +18,52 @@
 namespace {
 const QColor keyRed(0xCA, 0x00, 0x00);
 const QColor scoreBack(0xEF, 0xF5, 0xFB);
+// What the big marks keep clear of: every text, picture and control on the paper
+// (a label by the extent of its text), and each question's stretch of the paper.
+MarkRoom markRoom(const PaperBuilder &builder, int visibleWidth)
+{
+    MarkRoom room;
+    room.right = visibleWidth;
+    QWidget *paper = builder.context().paper;
+    const auto extent = [](const QWidget *w) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if (!label || label->wordWrap() || label->text().isEmpty())
+            return w->geometry();
+        QRect r(w->pos(), label->sizeHint().boundedTo(w->size()));
+        if (label->alignment() & Qt::AlignHCenter)
+            r.moveLeft(w->x() + (w->width() - r.width()) / 2);
+        return r;
+    };
+    for (QWidget *w : paper->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w->objectName() == QStringLiteral("mark"))
+            continue;
+        if (qobject_cast<MatchingPanel *>(w)) { // its items and the lines between them
+            QRect drawn;
+            for (const QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!child->isHidden())
+                    drawn |= extent(child).translated(w->pos());
+            room.taken.append(drawn);
+            continue;
+        }
+        const QList<QAbstractButton *> options =
+            w->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+        if (!options.isEmpty()) {
+            for (const QAbstractButton *o : options) // options by their text, not their row
+                room.taken.append(QRect(w->pos() + o->pos(), o->sizeHint().boundedTo(o->size())));
+            continue;
+        }
+        room.taken.append(extent(w));
+    }
+    const QList<BuiltQuestion> &qs = builder.questions;
+    for (qsizetype i = 0; i < qs.size(); ++i) {
+        const int top = qs[i].title ? qs[i].title->y() : 0;
+        const int bottom =
+            i + 1 < qs.size() && qs[i + 1].title ? qs[i + 1].title->y() : paper->height();
+        room.questions.insert(qs[i].control, {top, std::max(top, bottom)});
+    }
+    return room;
+}
+
 } // namespace
 
 QString elapsedText(int seconds)
@@ -38,7 +86,6 @@ PaperWindow::PaperWindow(Tfrm_Main &main, PaperMode mode, const char *name, QWid
     // horizontal bar lets the child reach the marks there.
     sbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    sbox->verticalScrollBar()->setSingleStep(10);
     paper = new QWidget;
     paper->setObjectName(QStringLiteral("paper"));
     paper->setAutoFillBackground(true);
@@ -180,13 +227,18 @@ void PaperWindow::handIn()
     const DataPaths &paths = m_main.services().paths;
     MarkSizes sizes;
     for (auto [file, size] : {std::pair{QStringLiteral("Data\\hslarge.png"), &sizes.hslarge},
-                              std::pair{QStringLiteral("Data\\nokey.png"), &sizes.nokey}}) {
+                              std::pair{QStringLiteral("Data\\nokey.png"), &sizes.nokey},
+                              std::pair{QStringLiteral("Data\\dsmall.png"), &sizes.small},
+                              std::pair{QStringLiteral("Data\\dui.png"), &sizes.large}}) {
         const QPixmap picture(paths.existing(file));
         if (!picture.isNull())
             *size = picture.size();
     }
-    m_result = m_mode == PaperMode::Paper ? markPaper(items, sizes)
-                                          : markLessonTest(items, width(), sizes);
+    // The results panel takes its room now, before the marks find theirs.
+    realign();
+    const MarkRoom room = m_builder ? markRoom(*m_builder, sbox->viewport()->width()) : MarkRoom{};
+    m_result = m_mode == PaperMode::Paper ? markPaper(items, sizes, room)
+                                          : markLessonTest(items, width(), sizes, room);
     placeMarks();
     lbl_right->setText(QString::number(m_result.right) + QStringLiteral("题"));
     lbl_wrong->setText(QString::number(m_result.wrong) + QStringLiteral("题"));
@@ -209,12 +261,11 @@ void PaperWindow::placeMarks()
         mark->setObjectName(QStringLiteral("mark"));
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         mark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QPixmap picture(paths.existing(m.file));
+        QPixmap picture(paths.existing(m.file));
+        if (!picture.isNull() && picture.size() != m.size)
+            picture = picture.scaled(m.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         mark->setPixmap(picture);
-        const bool sized = m.file.endsWith(QStringLiteral("hslarge.png")) ||
-                           m.file.endsWith(QStringLiteral("nokey.png"));
-        mark->setGeometry(
-            QRect(m.pos, sized && !picture.isNull() ? picture.size() : QSize(105, 105)));
+        mark->setGeometry(QRect(m.pos, m.size));
         mark->setProperty("file", m.file);
         mark->show();
         mark->raise();
@@ -227,11 +278,11 @@ bool PaperWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Wheel) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && isVisible() && (w == this || isAncestorOf(w))) {
-            const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
-            QScrollBar *bar = sbox->verticalScrollBar();
-            // Away from the user: one line down; towards: one line up.
-            if (delta != 0)
-                bar->setValue(bar->value() + (delta > 0 ? 1 : -1) * bar->singleStep());
+            // The answer key scrolls itself; the paper's bar takes the wheel it is
+            // handed here; everything else scrolls the paper.
+            if (pnlkey->isAncestorOf(w) || w == sbox->verticalScrollBar())
+                return Panel::eventFilter(watched, event);
+            scrollByWheel(*sbox, *static_cast<QWheelEvent *>(event));
             return true;
         }
     }

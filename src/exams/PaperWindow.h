@@ -4,6 +4,7 @@
 // the marks placed at hand-in, the paper colour and mouse-wheel scrolling.
 #include "exams/Marking.h"
 #include "exams/PaperBuilder.h"
+#include "platform/print/WidgetReport.h"
 #include "shell/Panel.h"
 
 #include <QString>
@@ -14,6 +15,10 @@ class QPlainTextEdit;
 class QScrollArea;
 class QTimer;
 class Tfrm_Main;
+
+// The paper as a printed report: white sheets in grey shades, cut between
+// questions, a section heading kept with its first question.
+platform::print::Report paperPrintReport(QWidget *paper, PaperBuilder *builder);
 
 // "用时：MM分SS秒", each number its last two digits.
 QString elapsedText(int seconds);

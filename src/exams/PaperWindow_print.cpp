@@ -24,43 +24,54 @@ platform::print::ReportCaptions paperCaptions()
     return c;
 }
 
+} // namespace
+
 // The whole paper, every generated control with it.
-platform::print::Report paperReport(QWidget *paper, PaperBuilder *paperBuilder)
+platform::print::Report paperPrintReport(QWidget *paper, PaperBuilder *paperBuilder)
 {
     platform::print::Report r;
     r.source = paper;
     r.pageColor = Qt::white;
+    r.sourceBackground = false; // the paper colour is the screen's, not the sheet's
+    r.greyShading = true;
+    // Not blown up to the page's width: a page shows 2050 pixels of the paper
+    // across (the stems at about 9.5 points), so that a grade-1 paper takes four
+    // landscape pages, not seven.
+    r.minimumWidth = 2050;
     const QPointer<PaperBuilder> builder = paperBuilder;
     const QPointer<QWidget> content = paper;
-    // A page break prefers the gaps between questions.
+    // A page break prefers the gaps between questions; a section heading stays
+    // with the question under it.
     r.blocks = [builder, content] {
         std::vector<platform::print::Span> spans;
         if (!builder || !content)
             return spans;
         const QList<BuiltQuestion> &qs = builder->questions;
+        const auto top = [&qs](qsizetype i) { return qs[i].title ? qs[i].title->y() : 0; };
         for (qsizetype i = 0; i < qs.size(); ++i) {
-            const int top = qs[i].title ? qs[i].title->y() : 0;
-            const int bottom =
-                i + 1 < qs.size() && qs[i + 1].title ? qs[i + 1].title->y() - 1 : content->height();
-            if (bottom > top)
-                spans.push_back({top, bottom});
+            const qsizetype first = i;
+            while (qs[i].kind == 14 && i + 1 < qs.size())
+                ++i;
+            const int bottom = i + 1 < qs.size() ? top(i + 1) - 1 : content->height();
+            if (bottom > top(first))
+                spans.push_back({top(first), bottom});
         }
         return spans;
     };
     return r;
 }
 
-} // namespace
-
 void PaperWindow::printPaper()
 {
     sbox->verticalScrollBar()->setValue(0);
-    m_main.services().dialogs.printPreview(paperReport(paper, m_builder.get()), paperCaptions());
+    m_main.services().dialogs.printPreview(paperPrintReport(paper, m_builder.get()),
+                                           paperCaptions());
 }
 
 bool PaperWindow::writePdf(const QString &path)
 {
-    return platform::print::writePdf(paperReport(paper, m_builder.get()), path, paperCaptions());
+    return platform::print::writePdf(paperPrintReport(paper, m_builder.get()), path,
+                                     paperCaptions());
 }
 
 void PaperWindow::btnbgClick()

@@ -106,22 +106,18 @@ QStringList rightAnswerActions(const PaperBuilder &paper, QStringList *problems)
                 actions << n + QStringLiteral(" click ") + digit;
             break;
         case 7: {
-            // The key names the words to strike in the order of the text, joined:
-            // each is found among the words after the one found before it.
-            int from = 0;
-            for (qsizetype at = 0; at < answer.size();) {
-                int found = -1;
-                for (int w = from; w < 4 && found < 0; ++w)
-                    if (q.words[size_t(w)] && !q.words[size_t(w)]->text().isEmpty() &&
-                        answer.mid(at).startsWith(q.words[size_t(w)]->text()))
-                        found = w;
-                if (found < 0) {
-                    problem(line + QStringLiteral(": no word at ") + answer.mid(at));
-                    break;
-                }
-                actions << n + QStringLiteral(" strike ") + QString::number(found + 1);
-                at += q.words[size_t(found)]->text().size();
-                from = found + 1;
+            // The key names the word each pair keeps, pairs parted by "，": its
+            // partner is struck.
+            const QStringList kept = answer.split(QStringLiteral("，"));
+            for (int pair = 0; pair < kept.size(); ++pair) {
+                PaperClickLabel *first = pair < 2 ? q.words[size_t(2 * pair)] : nullptr;
+                PaperClickLabel *second = pair < 2 ? q.words[size_t(2 * pair + 1)] : nullptr;
+                if (first && first->text() == kept[pair])
+                    actions << n + QStringLiteral(" strike ") + QString::number(2 * pair + 2);
+                else if (second && second->text() == kept[pair])
+                    actions << n + QStringLiteral(" strike ") + QString::number(2 * pair + 1);
+                else
+                    problem(line + QStringLiteral(": no word ") + kept[pair]);
             }
             break;
         }

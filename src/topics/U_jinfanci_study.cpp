@@ -4,6 +4,7 @@
 #include "platform/print/WidgetReport.h"
 #include "shell/Fonts.h"
 #include "shell/U_Main.h"
+#include "shell/WheelScroll.h"
 #include "topics/Topics.h"
 #include "topics/U_zhuanti_choice.h"
 
@@ -109,7 +110,6 @@ void Tfrm_jinfanci_study::build()
     sbox = new QScrollArea(this);
     sbox->setObjectName(QStringLiteral("sbox"));
     sbox->setFrameShape(QFrame::NoFrame);
-    sbox->verticalScrollBar()->setSingleStep(10);
     // Always there, so the paper's width does not change under its questions.
     sbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sbox->viewport()->installEventFilter(this);
@@ -483,22 +483,16 @@ void Tfrm_jinfanci_study::FormResize()
         paper->resize(sbox->viewport()->width(), paper->height());
 }
 
-void Tfrm_jinfanci_study::scrollLine(int delta)
-{
-    QScrollBar *bar = sbox->verticalScrollBar();
-    bar->setValue(bar->value() + (delta < 0 ? 10 : -10));
-}
-
 void Tfrm_jinfanci_study::wheelEvent(QWheelEvent *event)
 {
-    scrollLine(event->angleDelta().y());
+    scrollByWheel(*sbox, *event);
     event->accept();
 }
 
 bool Tfrm_jinfanci_study::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel && watched == sbox->viewport()) {
-        scrollLine(static_cast<QWheelEvent *>(event)->angleDelta().y());
+        scrollByWheel(*sbox, *static_cast<QWheelEvent *>(event));
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -77,7 +77,6 @@ private:
     void buildKeyPanel();
     void addBlock(const QuizQuestion &question);
     void setPaperColor(const QColor &color);
-    void scrollLine(int delta);
 
     Topics *m_topics{};
     QList<QuizQuestion> m_questions;

@@ -201,24 +201,34 @@ TEST_F(ExamsFixture, ElapsedTimeKeepsTwoDigits)
         EXPECT_EQ(elapsedText(seconds), QString::fromUtf8(text)) << seconds;
 }
 
-TEST_F(ExamsFixture, WheelScrollsOneLinePerMessage)
+TEST_F(ExamsFixture, TheWheelScrollsThePaperAsTheToolkitsOwnScrollAreasDo)
 {
     Tfrm_mkcy *test = openLessonTest();
     ASSERT_TRUE(test);
     test->sbox->widget()->resize(test->sbox->widget()->width(), 5000);
     QWidget *over = test->paperBuilder()->question(1)->blanks[0];
-    auto wheel = [&](int delta) {
-        QWheelEvent e(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(over, &e);
+    // A scroll area of the toolkit's own, as tall, under the same wheel.
+    QScrollArea plain;
+    auto *content = new QWidget;
+    content->resize(400, 5000);
+    plain.setWidget(content);
+    plain.resize(400, 300);
+    const auto moved = [](QWidget *target, QScrollBar *bar, int delta, bool inverted) {
+        bar->setValue(1000);
+        QWheelEvent e(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, inverted);
+        QCoreApplication::sendEvent(target, &e);
+        return bar->value() - 1000;
     };
-    wheel(-360); // towards the user, however far: one line up (already at the top)
-    EXPECT_EQ(test->sbox->verticalScrollBar()->value(), 0);
-    wheel(120);
-    wheel(720);
-    EXPECT_EQ(test->sbox->verticalScrollBar()->value(), 20);
-    wheel(-120);
-    EXPECT_EQ(test->sbox->verticalScrollBar()->value(), 10);
+    for (const bool inverted : {false, true})
+        for (const int delta : {120, -120, 360}) {
+            const int own = moved(plain.viewport(), plain.verticalScrollBar(), delta, inverted);
+            ASSERT_NE(own, 0);
+            EXPECT_EQ(moved(over, test->sbox->verticalScrollBar(), delta, inverted), own)
+                << delta << (inverted ? " natural" : "");
+        }
+    // Away from the user without natural scrolling: towards the paper's top.
+    EXPECT_LT(moved(over, test->sbox->verticalScrollBar(), 120, false), 0);
 }
 
 TEST_F(ExamsFixture, TheTrueFalseListDropsDownInThePapersSizeAndTakesAClick)

@@ -72,43 +72,87 @@ TEST(Marking, HiddenBlanksAreNeverGraded)
     EXPECT_TRUE(r.marks.isEmpty());
 }
 
-TEST(Marking, MarkPositions)
+TEST(Marking, SmallMarksStandBesideTheirControlOnItsRow)
 {
-    const QRect field(100, 200, 60, 30);
-    const QRect box(40, 500, 800, 300);
+    const QRect field(100, 200, 60, 24); // a row 24 pixels high: the 32-pixel marks shrink
+    const QRect tall(100, 200, 60, 40);
     struct Case
     {
         GradableItem it;
         const char *file;
-        QPoint paper, lesson;
+        QRect mark;
     } cases[] = {
-        {item(ItemType::Blank, 100), "Data\\dsmall.png", {160, 220}, {160, 220}},
-        {item(ItemType::Blank, -1), "Data\\csmall.png", {160, 222}, {160, 230}},
-        {item(ItemType::TrueFalse, -1), "Data\\csmall.png", {160, 230}, {160, 230}},
-        {item(ItemType::OpenBlank, -100), "Data\\hssmall.png", {160, 220}, {}},
-        {item(ItemType::Choice, 100), "Data\\dui.png", {130, 115}, {130, 115}},
-        {item(ItemType::Matching, 0), "Data\\cuo.png", {130, 135}, {130, 135}},
-        {item(ItemType::StrikeWord, 100), "Data\\dsmall.png", {160, 190}, {160, 190}},
-        {item(ItemType::StrikeWord, -2), "Data\\csmall.png", {160, 190}, {160, 190}},
-        {item(ItemType::Writing, 0, 0, box), "Data\\hslarge.png", {800 - 120 - 30, 420}, {}},
+        {item(ItemType::Blank, 100, 0, field), "Data\\dsmall.png", {160, 200, 24, 24}},
+        {item(ItemType::Blank, -1, 0, field), "Data\\csmall.png", {160, 200, 24, 24}},
+        {item(ItemType::TrueFalse, -1, 0, field), "Data\\csmall.png", {160, 200, 24, 24}},
+        {item(ItemType::TrueFalse, 100, 0, tall), "Data\\dsmall.png", {160, 204, 32, 32}},
+        {item(ItemType::OpenBlank, -100, 0, tall), "Data\\hssmall.png", {160, 204, 32, 32}},
     };
-    for (const Case &c : cases) {
-        const MarkResult paper = markPaper({c.it}, {{120, 90}, {64, 64}});
-        ASSERT_EQ(paper.marks.size(), 1) << c.file;
-        EXPECT_EQ(paper.marks[0].file, QString::fromLatin1(c.file));
-        EXPECT_EQ(paper.marks[0].pos, c.paper) << c.file;
-        if (c.it.type == ItemType::OpenBlank || c.it.type == ItemType::Writing)
-            continue;
-        const MarkResult lesson = markLessonTest({c.it}, 1000);
-        ASSERT_EQ(lesson.marks.size(), 1) << c.file;
-        EXPECT_EQ(lesson.marks[0].pos, c.lesson) << c.file << " (lesson)";
-    }
-    const MarkResult writing =
-        markLessonTest({item(ItemType::Writing, 0, 0, box)}, 1000, {{120, 90}, {64, 64}});
-    ASSERT_EQ(writing.marks.size(), 1);
-    EXPECT_EQ(writing.marks[0].file, QStringLiteral("Data\\nokey.png"));
-    EXPECT_EQ(writing.marks[0].pos, QPoint(1000 - 64 - 230, 440));
-    EXPECT_EQ(writing.verify, 0);
+    for (const Case &c : cases)
+        for (const bool lesson : {false, true}) {
+            const MarkResult r = lesson ? markLessonTest({c.it}, 1000) : markPaper({c.it});
+            if (lesson && c.it.type == ItemType::OpenBlank)
+                continue;
+            ASSERT_EQ(r.marks.size(), 1) << c.file;
+            EXPECT_EQ(r.marks[0].file, QString::fromLatin1(c.file));
+            EXPECT_EQ(QRect(r.marks[0].pos, r.marks[0].size), c.mark) << c.file << lesson;
+        }
+}
+
+TEST(Marking, AStrikeOutMarkStandsUnderItsPairClearOfBothWords)
+{
+    GradableItem first = item(ItemType::StrikeWord, 100, 2, {100, 200, 25, 28});
+    GradableItem second = item(ItemType::StrikeWord, -3, 2, {137, 200, 25, 28});
+    first.partner = 1;
+    second.partner = 0;
+    const MarkResult r = markPaper({first, second});
+    ASSERT_EQ(r.marks.size(), 1);
+    const QRect mark(r.marks[0].pos, r.marks[0].size);
+    EXPECT_EQ(mark, QRect(114, 230, 32, 32));
+    EXPECT_FALSE(mark.intersects(first.rect));
+    EXPECT_FALSE(mark.intersects(second.rect));
+}
+
+TEST(Marking, BigMarksFindAFreePlaceInTheirOwnQuestion)
+{
+    // A choice group under its stem, a picture at the right; the question runs
+    // from y 100 to 400, the visible paper ends at x 800.
+    GradableItem choice = item(ItemType::Choice, 100, 10, {40, 200, 700, 100});
+    choice.question = 3;
+    MarkRoom room;
+    room.right = 800;
+    room.questions.insert(3, {100, 400});
+    room.questions.insert(4, {400, 800});
+    const QRect stem(60, 140, 300, 30), options(60, 200, 200, 100), picture(600, 140, 150, 150);
+    room.taken = {stem, options, picture};
+    const MarkResult r = markPaper({choice}, {}, room);
+    ASSERT_EQ(r.marks.size(), 1);
+    const QRect mark(r.marks[0].pos, r.marks[0].size);
+    EXPECT_EQ(mark.size(), QSize(80, 80));
+    EXPECT_TRUE(QRect(0, 100, 800, 300).contains(mark));
+    for (const QRect &t : room.taken)
+        EXPECT_FALSE(mark.intersects(t));
+    // Nearest to where it was wanted (above the options' middle).
+    EXPECT_LE((mark.topLeft() - QPoint(390, 115)).manhattanLength(), 40);
+
+    // Free writing: the stamp inside its box's top right corner, left of the panel.
+    GradableItem writing = item(ItemType::Writing, 0, 0, {60, 420, 900, 300});
+    writing.question = 4;
+    room.taken << writing.rect;
+    const MarkResult w = markPaper({writing}, {{120, 48}, {120, 48}}, room);
+    ASSERT_EQ(w.marks.size(), 1);
+    EXPECT_EQ(QRect(w.marks[0].pos, w.marks[0].size), QRect(670, 430, 120, 48));
+    EXPECT_EQ(w.verify, 1);
+}
+
+TEST(Marking, FreePlace)
+{
+    const QRect area(0, 0, 200, 100);
+    EXPECT_EQ(freePlace(QRect(10, 10, 20, 20), area, {}), QPoint(10, 10));
+    // Taken where wanted: the nearest free place.
+    EXPECT_EQ(freePlace(QRect(10, 10, 20, 20), area, {QRect(0, 0, 40, 100)}), QPoint(42, 10));
+    // Nowhere free: kept inside the area.
+    EXPECT_EQ(freePlace(QRect(190, -30, 20, 20), area, {area}), QPoint(180, 0));
 }
 
 TEST(Marking, Scores)

@@ -70,7 +70,8 @@ TEST_F(PaperBuilderTest, EveryKindBuildsItsControls)
     auto *stem = static_cast<StemLabel *>(fill.stem);
     const int c = stem->cell();
     EXPECT_EQ(fill.blanks[0]->geometry(), QRect(stem->x() + 4 * c, stem->y(), 3 * c, c));
-    EXPECT_EQ(fill.blanks[1]->x(), stem->x() + 14 * c);
+    // The first bracket takes one cell more for its two-digit answer.
+    EXPECT_EQ(fill.blanks[1]->x(), stem->x() + 15 * c);
     EXPECT_TRUE(fill.blanks[2]->isHidden());
     EXPECT_TRUE(fill.blanks[3]->isHidden());
     // The left picture pushes the stem right of it.

@@ -62,11 +62,15 @@ TEST_F(ExamsFixture, PrintPreviewOfTheWholePaperBreaksBetweenQuestions)
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
     // The PDF shows the pictures the screen shows: the sun at the left of the fill-in
     // and at the right of the choice (the one at the left went missing once).
-    const QList<QImage> printed = renderPdfPages(pdf, 40);
+    // In colour (the print itself is in grey shades), to tell the sun's yellow.
+    platform::print::Report coloured = preview.report;
+    coloured.greyShading = false;
+    ASSERT_TRUE(platform::print::writePdf(coloured, pdf));
+    const QList<QImage> printed = renderPdfPages(pdf, 60);
     if (printed.isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    const int shown = sunPixels(platform::print::pageImages(preview.report, 40));
-    EXPECT_GT(shown, 400);
+    const int shown = sunPixels(platform::print::pageImages(coloured, 60));
+    EXPECT_GT(shown, 200);
     EXPECT_NEAR(sunPixels(printed), shown, shown / 5);
 }
 
@@ -94,4 +98,54 @@ TEST_F(ExamsFixture, ABackgroundColourStaysForLaterPapersOfTheSameKind)
     Tfrm_mkcy *lesson = openLessonTest();
     ASSERT_TRUE(lesson);
     EXPECT_EQ(paperColour(lesson), fromWindowsColor(15531729));
+}
+
+TEST_F(ExamsFixture, ThePrintIsSearchableTextInGreyShadesOnWhiteSheets)
+{
+    Tfrm_shijuan *test = openPaper();
+    ASSERT_TRUE(test);
+    harness->dialogs.colors = {QColor(0xF5, 0xDE, 0xB3)}; // a wheat paper on screen
+    click(test->btnbg);
+    click(test->btnprint);
+    ASSERT_EQ(harness->dialogs.previews.size(), 1);
+    const platform::print::Report &report = harness->dialogs.previews[0].report;
+    const QString pdf = dir.filePath("paper.pdf");
+    ASSERT_TRUE(test->writePdf(pdf));
+    const QString text = pdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The stems are text a reader can find, numbers and all.
+    for (const char *stem : {"太阳从西边升起。", "一天有二十四小时。", "第1题", "第14题",
+                             "用两三句话写一写你眼中的秋天。", "秋天的小树林"})
+        EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QString::fromUtf8(stem)))
+            << stem;
+    const QList<QImage> pages = renderPdfPages(pdf, 30);
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QImage &page : pages) {
+        int coloured = 0, white = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                const int low = std::min({c.red(), c.green(), c.blue()});
+                coloured += std::max({c.red(), c.green(), c.blue()}) - low > 24;
+                white += low > 248;
+            }
+        EXPECT_EQ(coloured, 0) << "grey shades only";
+        EXPECT_GT(white, page.width() * page.height() / 2) << "the paper colour is not printed";
+    }
+    // Page by page: none but the last less than half full, no heading apart from
+    // its first question.
+    const QSizeF area = platform::print::reportPageLayout().paintRectPixels(96).size();
+    const platform::print::ReportPages cut = platform::print::reportPages(report, area);
+    ASSERT_EQ(int(cut.starts.size()), pages.size());
+    for (size_t i = 0; i + 1 < cut.starts.size(); ++i)
+        EXPECT_GE(cut.starts[i + 1] - cut.starts[i], cut.pageHeight / 2) << "page " << i + 1;
+    const auto pageOf = [&cut](int y) {
+        return std::upper_bound(cut.starts.begin(), cut.starts.end(), y) - cut.starts.begin();
+    };
+    const QList<BuiltQuestion> &qs = test->paperBuilder()->questions;
+    for (qsizetype i = 0; i + 1 < qs.size(); ++i)
+        if (qs[i].kind == 14) {
+            EXPECT_EQ(pageOf(qs[i].title->y()), pageOf(qs[i + 1].title->y()));
+        }
 }

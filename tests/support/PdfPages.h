@@ -7,3 +7,6 @@
 
 // Empty when pdftoppm is not installed or cannot read the file.
 QList<QImage> renderPdfPages(const QString &pdf, int dpi);
+
+// The text of a PDF as pdftotext reads it (empty without poppler-utils).
+QString pdfText(const QString &pdf);

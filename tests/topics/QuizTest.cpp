@@ -178,22 +178,30 @@ TEST_F(Quiz, PrintPreviewsThePaperCutBetweenQuestions)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
-TEST_F(Quiz, WheelScrollsOneLineAWay)
+TEST_F(Quiz, TheWheelScrollsAsTheToolkitsOwnScrollAreasDo)
 {
     Tfrm_jinfanci_study &q = open();
-    QScrollBar *bar = q.sbox->verticalScrollBar();
-    bar->setValue(50);
-    const auto wheel = [&](QWidget *target, int delta) {
+    q.paper->resize(q.paper->width(), 5000);
+    QScrollArea plain;
+    auto *content = new QWidget;
+    content->resize(400, 5000);
+    plain.setWidget(content);
+    plain.resize(400, 300);
+    const auto moved = [](QWidget *target, QScrollBar *bar, int delta, bool inverted) {
+        bar->setValue(1000);
         QWheelEvent e(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, inverted);
         QApplication::sendEvent(target, &e);
+        return bar->value() - 1000;
     };
-    wheel(q.sbox->viewport(), -360);
-    EXPECT_EQ(bar->value(), 60) << "towards the user: one line down, whatever the distance";
-    wheel(q.sbox->viewport(), 120);
-    EXPECT_EQ(bar->value(), 50);
-    wheel(&q, 120);
-    EXPECT_EQ(bar->value(), 40);
+    for (QWidget *target : {static_cast<QWidget *>(q.sbox->viewport()), static_cast<QWidget *>(&q)})
+        for (const bool inverted : {false, true})
+            for (const int delta : {120, -360}) {
+                const int own = moved(plain.viewport(), plain.verticalScrollBar(), delta, inverted);
+                ASSERT_NE(own, 0);
+                EXPECT_EQ(moved(target, q.sbox->verticalScrollBar(), delta, inverted), own)
+                    << delta << (inverted ? " natural" : "");
+            }
 }
 
 } // namespace

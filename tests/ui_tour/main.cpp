@@ -188,6 +188,35 @@ void scrollToQuestion(PaperWindow *test, int number)
         test->sbox->verticalScrollBar()->setValue(q->title->y() - 20);
 }
 
+// The paper scrolled so that the first question of a kind is at the top.
+void scrollToKind(PaperWindow *test, int kind)
+{
+    if (!test || !test->paperBuilder())
+        return;
+    for (const BuiltQuestion &q : test->paperBuilder()->questions)
+        if (q.kind == kind && q.title) {
+            test->sbox->verticalScrollBar()->setValue(q.title->y() - 20);
+            return;
+        }
+}
+
+// A paper of volume 9 with its reading passage and picture (on the demo pack).
+void openVolume9Paper(MainWindowHarness &h)
+{
+    Tfrm_Main &w = h.main();
+    if (Tfrm_shijuan *test = w.windows.frm_shijuan; test && test->isVisible())
+        clickAt(test->btnexit);
+    QAction *volume = w.ceshiVolumeItems.value(8);
+    if (!volume || !volume->menu() || volume->menu()->actions().isEmpty())
+        return;
+    volume->menu()->actions().first()->trigger();
+    Tfrm_shijuan *test = w.windows.frm_shijuan;
+    if (!test || !test->isVisible())
+        return;
+    test->Timer1->stop();
+    scrollToKind(test, 12);
+}
+
 // The per-lesson test on the tour's lesson, opened by a click on 每课测验.
 void openLessonTest(MainWindowHarness &h)
 {
@@ -225,8 +254,7 @@ QWidget *printPreview(MainWindowHarness &h)
     if (!preview && !h.dialogs.previews.isEmpty()) {
         const FakeDialogs::Preview &asked = h.dialogs.previews.last();
         preview = std::make_unique<platform::print::PrintPreview>(asked.report, asked.captions);
-        preview->dialog().resize(1081, 728);
-        preview->dialog().show();
+        preview->dialog().show(); // at the size it opens at
         QCoreApplication::processEvents();
     }
     return preview ? &preview->dialog() : nullptr;
@@ -521,6 +549,11 @@ const View views[] = {
      }},
     {"frm_shijuan-marked-lower",
      [](MainWindowHarness &h) { scrollToQuestion(h.main().windows.frm_shijuan, 6); }},
+    {"frm_shijuan-marked-truefalse",
+     [](MainWindowHarness &h) { scrollToKind(h.main().windows.frm_shijuan, 10); }},
+    {"frm_shijuan-marked-strikeout",
+     [](MainWindowHarness &h) { scrollToKind(h.main().windows.frm_shijuan, 7); }},
+    {"frm_shijuan-volume9-passage", openVolume9Paper},
     // Lesson pages of a first-grade, a third-grade and a sixth-grade lesson.
     {"TBlesson-volume1",
      [](MainWindowHarness &h) {

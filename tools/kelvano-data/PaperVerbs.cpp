@@ -4,6 +4,7 @@
 #include "Verbs.h"
 
 #include "exams/PaperActions.h"
+#include "exams/PaperWindow.h"
 #include "exams/StandalonePaper.h"
 #include "platform/print/WidgetReport.h"
 
@@ -84,9 +85,8 @@ int runPaper(VerbContext &ctx)
     const QJsonObject result{{"key", keyArray(*b.builder)}, {"questions", questions}};
     ctx.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
     if (!o.pdf.isEmpty()) {
-        platform::print::Report report;
-        report.source = b.paper.get();
-        report.pageColor = Qt::white;
+        // As 打印 prints it.
+        const platform::print::Report report = paperPrintReport(b.paper.get(), b.builder.get());
         platform::print::ReportCaptions captions;
         captions.documentName = QStringLiteral("Kelvano试卷打印");
         captions.creator = QStringLiteral("Kelvano");

@@ -55,13 +55,16 @@ std::vector<int> pageStarts(int height, int pageHeight, const std::vector<Span> 
             candidates.insert(candidates.end(), {s.top, s.bottom});
     for (int top = 0; top + pageHeight < height;) {
         const int full = top + pageHeight;
+        // A page is cut half way down or lower: no page but the last is less
+        // than half full.
+        const int half = top + pageHeight / 2 - 1;
         std::vector<int> here = candidates;
         here.push_back(full);
-        int end = lowestClean(top, full, {&blocks, &lines}, here);
+        int end = lowestClean(half, full, {&blocks, &lines}, here);
         if (end == 0)
-            end = lowestClean(top, full, {&blocks}, here);
+            end = lowestClean(half, full, {&blocks}, here);
         if (end == 0)
-            end = lowestClean(top, full, {&lines}, here);
+            end = lowestClean(half, full, {&lines}, here);
         if (end == 0)
             end = full;
         starts.push_back(end);

@@ -20,9 +20,10 @@ double widthScale(int sourceWidth, double pageWidth);
 int pageHeightInSource(double pageHeight, double scale);
 
 // The top of every page (the first is 0) when a source of this height is cut
-// into pages of pageHeight source pixels. A page ends at the lowest place it can
-// reach that cuts, in order of preference: neither a block nor a line; no block;
-// no line; else it is cut where it is full. Blocks are the caller's units (a
+// into pages of pageHeight source pixels. A page ends at the lowest place in its
+// lower half that cuts, in order of preference: neither a block nor a line; no
+// block; no line; else it is cut where it is full. So no page but the last is
+// less than half full. Blocks are the caller's units (a
 // question), lines the smaller things that should not be cut (a label).
 std::vector<int> pageStarts(int height, int pageHeight, const std::vector<Span> &blocks,
                             const std::vector<Span> &lines = {});

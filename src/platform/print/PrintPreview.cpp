@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 namespace platform::print {
@@ -18,12 +21,22 @@ PrintPreview::PrintPreview(Report report, ReportCaptions captions, QWidget *pare
     // and the preview quick (a page at the printer's 1200 dpi takes seconds).
     m_printer->setResolution(300);
     m_printer->setPageLayout(reportPageLayout());
+    m_printer->setColorMode(m_report.greyShading ? QPrinter::GrayScale : QPrinter::Color);
     m_printer->setDocName(m_captions.documentName);
     m_printer->setCreator(m_captions.creator);
     m_dialog = std::make_unique<QPrintPreviewDialog>(m_printer.get(), parent);
     m_dialog->setWindowTitle(m_captions.previewTitle);
     QObject::connect(m_dialog.get(), &QPrintPreviewDialog::paintRequested, m_dialog.get(),
                      [this](QPrinter *printer) { paint(printer); });
+    // Most of the screen, a whole page in view: a page that can be read as it opens.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        m_dialog->resize(room.width() * 9 / 10, room.height() * 9 / 10);
+        m_dialog->move(room.center() - m_dialog->rect().center());
+    }
+    if (auto *view = m_dialog->findChild<QPrintPreviewWidget *>())
+        view->setZoomMode(QPrintPreviewWidget::FitInView);
     if (auto *bar = m_dialog->findChild<QToolBar *>()) {
         bar->addSeparator();
         QAction *pdf = bar->addAction(m_captions.exportAction);

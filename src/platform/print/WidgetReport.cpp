@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
+#include <QPrinter>
 #include <algorithm>
 
 namespace platform::print {
@@ -33,7 +35,8 @@ ReportPages reportPages(const Report &report, const QSizeF &paintArea)
     if (!report.source)
         return pages;
     const QWidget &source = *report.source;
-    pages.scale = widthScale(source.width(), paintArea.width());
+    pages.scale = widthScale(std::max(source.width(), report.minimumWidth), paintArea.width());
+    pages.left = std::max(0.0, (paintArea.width() - source.width() * pages.scale) / 2);
     pages.pageHeight = pageHeightInSource(paintArea.height(), pages.scale);
     const std::vector<Span> blocks = report.blocks ? report.blocks() : std::vector<Span>{};
     pages.starts =
@@ -44,33 +47,47 @@ ReportPages reportPages(const Report &report, const QSizeF &paintArea)
 namespace {
 
 // One page: the page colour over the whole sheet, then the source's cut, scaled.
+// The cut is recorded at its own size as drawing commands and played onto the
+// page scaled: text stays text and pictures stay pictures. (Rendered straight
+// onto a scaled printer painter, the clip of each child was set in unscaled
+// device pixels, so a child left of the scaled cut's first columns - a picture
+// at a question's left - was clipped away.)
 void paintPage(QPainter &painter, QWidget &source, const ReportPages &pages, int i,
-               const QRect &area, const QRect &full, const QColor &pageColor)
+               const QRect &area, const QRect &full, const Report &report)
 {
-    if (pageColor.isValid())
-        painter.fillRect(QRect(-area.topLeft(), full.size()), pageColor);
+    if (report.pageColor.isValid())
+        painter.fillRect(QRect(-area.topLeft(), full.size()), report.pageColor);
     const int count = static_cast<int>(pages.starts.size());
     const int top = pages.starts[i];
     const int bottom = i + 1 < count ? pages.starts[i + 1] : std::max(top + 1, source.height());
     const QRect region(0, top, source.width(), bottom - top);
-    // The cut is painted as a picture of up to three dots per source pixel (about 300
-    // dpi on paper): a widget rendered straight onto a printer's or a PDF's painter
-    // gets clips that cut some of its children away (a picture at a question's left
-    // went missing from the print).
-    const double dots = std::clamp(pages.scale, 1.0, 3.0);
-    QImage cut((QSizeF(region.size()) * dots).toSize(), QImage::Format_ARGB32_Premultiplied);
-    cut.fill(Qt::transparent);
+    QPicture cut;
     {
+        // The source's own background (a window colour on screen) is not the page's.
+        const bool filled = source.autoFillBackground();
+        if (!report.sourceBackground)
+            source.setAutoFillBackground(false);
         QPainter recorder(&cut);
         recorder.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                 QPainter::SmoothPixmapTransform);
-        recorder.scale(dots, dots);
         source.render(&recorder, QPoint(0, 0), QRegion(region),
-                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                      report.sourceBackground
+                          ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                          : QWidget::RenderFlags(QWidget::DrawChildren));
+        recorder.end();
+        source.setAutoFillBackground(filled);
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(region.size()) * pages.scale), cut);
+    painter.translate(pages.left, 0);
+    painter.scale(pages.scale, pages.scale);
+    // A picture plays itself scaled from its resolution to the device's: undone here.
+    if (const QPaintDevice *device = painter.device()) {
+        const double fix = double(cut.logicalDpiX()) / device->logicalDpiX();
+        painter.scale(fix, fix);
+    }
+    painter.setClipRect(QRect(QPoint(0, 0), region.size()));
+    painter.drawPicture(0, 0, cut);
     painter.restore();
 }
 
@@ -91,7 +108,7 @@ int paintReport(const Report &report, QPagedPaintDevice &device)
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             device.newPage();
-        paintPage(painter, *report.source, pages, i, area, full, report.pageColor);
+        paintPage(painter, *report.source, pages, i, area, full, report);
     }
     painter.end();
     return count;
@@ -111,7 +128,7 @@ QList<QImage> pageImages(const Report &report, int dpi)
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(area.topLeft());
-        paintPage(painter, *report.source, pages, i, area, full, report.pageColor);
+        paintPage(painter, *report.source, pages, i, area, full, report);
         painter.end();
         images.append(image);
     }
@@ -123,10 +140,13 @@ bool writePdf(const Report &report, const QString &path, const ReportCaptions &c
     if (!report.source)
         return false;
     {
-        QPdfWriter pdf(path);
-        pdf.setPageLayout(reportPageLayout());
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
         pdf.setResolution(300);
-        pdf.setTitle(captions.documentName);
+        pdf.setPageLayout(reportPageLayout());
+        pdf.setColorMode(report.greyShading ? QPrinter::GrayScale : QPrinter::Color);
+        pdf.setDocName(captions.documentName);
         pdf.setCreator(captions.creator);
         if (paintReport(report, pdf) == 0)
             return false;

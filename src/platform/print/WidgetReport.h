@@ -40,6 +40,13 @@ struct Report
     std::function<std::vector<Span>()> blocks;
     // The colour the pages are filled with under the source; none when invalid.
     QColor pageColor;
+    // Whether the source's own background (its window colour) is printed.
+    bool sourceBackground{true};
+    // Colours printed as shades of grey.
+    bool greyShading{false};
+    // A page is at least this many source pixels wide: a narrower source is
+    // printed smaller than the page's width, centred (0: always the page's width).
+    int minimumWidth{0};
 };
 
 // A4 landscape, 12.7 mm on every side.
@@ -50,6 +57,7 @@ QPageLayout reportPageLayout();
 struct ReportPages
 {
     double scale{1};
+    double left{0};    // where the source starts across the page, in device pixels
     int pageHeight{0}; // in source pixels
     std::vector<int> starts;
 };

@@ -2,11 +2,14 @@
 #include "platform/print/PrintPreview.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -161,4 +164,27 @@ TEST(PrintPreview, CarriesTheCallersCaptionsAndAPdfButton)
     widget->updatePreview();
     EXPECT_EQ(widget->pageCount(), 4);
     preview.dialog().hide();
+}
+
+TEST(PrintPreview, OpensOverMostOfTheScreenWithAWholePageInView)
+{
+    Source source;
+    PrintPreview preview(source.report(), {});
+    QDialog &dialog = preview.dialog();
+    dialog.show();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(dialog.width(), room.width() * 8 / 10);
+    EXPECT_GE(dialog.height(), room.height() * 8 / 10);
+    EXPECT_TRUE(room.contains(dialog.frameGeometry()) || room.contains(dialog.geometry()));
+    auto *widget = dialog.findChild<QPrintPreviewWidget *>();
+    ASSERT_NE(widget, nullptr);
+    widget->updatePreview();
+    EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::FitInView);
+    // The page as shown fits the view both ways, and is not a thumbnail.
+    const QSizeF page = preview.printer().pageLayout().fullRectPixels(widget->logicalDpiX()).size();
+    const QSizeF shown = page * widget->zoomFactor();
+    EXPECT_LE(shown.width(), widget->width());
+    EXPECT_LE(shown.height(), widget->height());
+    EXPECT_GE(std::max(shown.width() / widget->width(), shown.height() / widget->height()), 0.8);
+    dialog.hide();
 }

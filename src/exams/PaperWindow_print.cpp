@@ -34,10 +34,10 @@ platform::print::Report paperPrintReport(QWidget *paper, PaperBuilder *paperBuil
     r.pageColor = Qt::white;
     r.sourceBackground = false; // the paper colour is the screen's, not the sheet's
     r.greyShading = true;
-    // Not blown up to the page's width: a page shows 2050 pixels of the paper
-    // across (the stems at about 9.5 points), so that a grade-1 paper takes four
-    // landscape pages, not seven.
-    r.minimumWidth = 2050;
+    // Not blown up to the page's width: a page shows 2200 pixels of the paper
+    // across (the stems at about 9 points in the mainland faces, whose lines are
+    // taller), so that a grade-1 paper takes four landscape pages, not seven.
+    r.minimumWidth = 2200;
     const QPointer<PaperBuilder> builder = paperBuilder;
     const QPointer<QWidget> content = paper;
     // A page break prefers the gaps between questions; a section heading stays

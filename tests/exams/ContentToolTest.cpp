@@ -60,8 +60,11 @@ TEST_F(ContentTool, PaperPrintsTheKeyAndTheBlanks)
     const QJsonArray qs = o["questions"].toArray();
     ASSERT_EQ(qs.size(), 16);
     EXPECT_TRUE(qs[0].toObject()["number"].isNull()); // the section heading
+    // The first bracket takes one more space, so that the field for "12" in the
+    // answer face stays inside it; the second blank moves along with it.
     EXPECT_EQ(qs[1].toObject()["blanks"].toArray(),
-              QJsonArray({QJsonArray{0, 4}, QJsonArray{0, 14}}));
+              QJsonArray({QJsonArray{0, 4}, QJsonArray{0, 15}}))
+        << QJsonDocument(qs[1].toObject()).toJson().toStdString();
     EXPECT_EQ(qs[9].toObject()["blanks"].toArray()[0].toArray()[0].toInt(), 1); // kind 9: row 1
     EXPECT_TRUE(qs[2].toObject()["blanks"].toArray().isEmpty());
     QFile file(pdf);

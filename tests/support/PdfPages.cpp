@@ -32,5 +32,12 @@ QString pdfText(const QString &pdf)
     p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    // The CJK faces draw a radical and its unified character with one glyph, and the
+    // PDF writer names that glyph by the radical (⼀ for 一): read both as the character.
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (QChar &c : text)
+        if ((c.unicode() >= 0x2E80 && c.unicode() <= 0x2EFF) ||
+            (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FDF))
+            c = QString(c).normalized(QString::NormalizationForm_KC).at(0);
+    return text;
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 namespace platform::swfwriter {
@@ -115,20 +116,13 @@ public:
             ++col;
         }
         // A paragraph of prose never leaves its first line alone at the foot of a
-        // page, nor its last line alone at the head of the next.
-        const int fit = std::max(0, int((kBodyBottom - m_y) / m_m.row));
-        const int n = int(lines.size());
-        int breakBefore = -1; // the line that opens a new page
-        if (!verse && n > 1 && fit < n) {
-            if (fit == 1)
-                breakBefore = 0;
-            else if (fit >= 2 && n - fit == 1)
-                breakBefore = fit - 1;
-        }
+        // page, nor its last line alone at the head of the next, however many
+        // pages it runs over.
+        const QSet<int> breaks = verse ? QSet<int>() : proseBreaks(int(lines.size()));
         bool first = true;
         for (qsizetype li = 0; li < lines.size(); ++li) {
             const QList<PageGlyph> &line = lines[li];
-            if (m_y + m_m.row > kBodyBottom || li == breakBefore) {
+            if (m_y + m_m.row > kBodyBottom || breaks.contains(int(li))) {
                 m_out.pages.append(QList<Cell>());
                 m_y = kBodyTop;
             }
@@ -153,6 +147,34 @@ public:
     }
 
 private:
+    // The lines of a paragraph of n lines that open a new page.
+    QSet<int> proseBreaks(int n) const
+    {
+        const int perPage = std::max(1, int((kBodyBottom - kBodyTop) / m_m.row));
+        const int fit = std::max(0, int((kBodyBottom - m_y) / m_m.row));
+        // The first line of every page the paragraph runs onto, when this page takes
+        // `first` lines of it (0: the paragraph starts overleaf).
+        const auto starts = [n, perPage](int first) {
+            QList<int> at;
+            if (first == 0)
+                at << 0;
+            for (int k = first == 0 ? perPage : first; k < n; k += perPage)
+                at << k;
+            return at;
+        };
+        QList<int> at = starts(n > 1 && fit == 1 ? 0 : fit);
+        // The last page would hold one line: the page before gives it a second, or,
+        // when that would leave the first line alone here, the paragraph starts overleaf.
+        if (n > 1 && !at.isEmpty() && at.last() > 0 && n - at.last() == 1) {
+            const int before = at.size() > 1 ? at[at.size() - 2] : 0;
+            if (at.last() - before >= 3)
+                --at.last();
+            else if (at.size() == 1)
+                at = starts(0);
+        }
+        return QSet<int>(at.begin(), at.end());
+    }
+
     Layout &m_out;
     Metrics m_m;
     double m_y{kBodyTopFirst};

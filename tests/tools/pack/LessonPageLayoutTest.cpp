@@ -52,7 +52,9 @@ TEST(LessonPageLayout, ThePoemIsCentredAndItsNoteSetAsProse)
             if (proseLeft < 0)
                 proseLeft = line.rect.left();
             EXPECT_LE(line.rect.left(), 120) << "passage " << line.passage;
-            EXPECT_LT(line.rect.center().x(), 400 - 1) << "passage " << line.passage;
+            // A short line (a paragraph's last) stands left, not in the middle.
+            if (line.rect.width() < 400)
+                EXPECT_LT(line.rect.center().x(), 400 - 1) << "passage " << line.passage;
         }
     }
     EXPECT_GE(proseLeft, 0);

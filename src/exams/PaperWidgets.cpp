@@ -205,6 +205,9 @@ BlankField::BlankField(const QFont &font, QWidget *parent) : QLineEdit(parent)
         pal.setColor(role, Qt::transparent);
     pal.setColor(QPalette::Text, blankRed);
     setPalette(pal);
+    // A skin's style sheet would paint the field in the skin's dark base: the
+    // field stays clear, so the answer stands on the paper.
+    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
 }
 
 void BlankField::paintEvent(QPaintEvent *event)

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QPlainTextEdit>
@@ -44,7 +45,12 @@ QStringList unreadable(PaperWindow *test)
             continue;
         const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
         const QColor text = w->palette().color(field ? QPalette::Text : QPalette::WindowText);
-        const QColor ground = field ? w->palette().color(QPalette::Base) : paper;
+        // A field's ground as drawn: a skin's style sheet can paint over its palette.
+        const QColor ground =
+            field ? test->paper->grab(QRect(w->mapTo(test->paper, QPoint(0, 0)), w->size()))
+                        .toImage()
+                        .pixelColor(3, 3)
+                  : paper;
         if (contrastRatio(text, ground) < 3.0)
             found << QStringLiteral("%1 %2: %3 on %4")
                          .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),

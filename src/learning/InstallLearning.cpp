@@ -1,7 +1,7 @@
 #include "learning/InstallLearning.h"
 
-#include "content/LessonStudy.h"
-#include "content/U_ShengZi.h"
+#include "learning/LessonStudy.h"
+#include "learning/U_ShengZi.h"
 #include "learning/QuickMemorization.h"
 #include "learning/WordStudy.h"
 #include "shell/U_Main.h"

@@ -9,7 +9,7 @@
 // DATA_FOLDER is the data folder "Data" or the folder that holds it; without it
 // the tour takes the Data folder beside itself, else the sample test data.
 #include "app/Program.h"
-#include "content/U_ShengZi.h"
+#include "learning/U_ShengZi.h"
 #include "drills/Dictation.h"
 #include "drills/FourChoiceDrills.h"
 #include "drills/InstallDrills.h"
@@ -21,7 +21,7 @@
 #include "exams/U_shijuan.h"
 #include "learning/InstallLearning.h"
 #include "learning/QuickMemorization.h"
-#include "pad/PadInstall.h"
+#include "pack/PadInstall.h"
 #include "pad/PadStartup.h"
 #include "pad/PadWindow.h"
 #include "pad/WritingSquare.h"

@@ -16,6 +16,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+import figures  # noqa: E402
 import readingcheck  # noqa: E402
 
 # A phrase of the pack, the wrong reading planted into its first place, and the
@@ -113,6 +114,31 @@ class ReadingCheckTest(unittest.TestCase):
             code, out = run(to)
             self.assertEqual(code, 1)
             self.assertIn("the word 故事 is read", out)
+
+
+class FiguresTest(unittest.TestCase):
+    def figures(self, folder):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            figures.main([folder])
+        return out.getvalue()
+
+    def test_the_content_folder_and_its_repository_give_the_same_true_figures(self):
+        from_content = self.figures(CONTENT)
+        self.assertEqual(self.figures(os.path.dirname(CONTENT)), from_content)
+        first = from_content.splitlines()[0]
+        counts = [int(cell.split(":")[1]) for cell in first.split(" - ")[0].split()[3:]]
+        self.assertEqual(len(counts), 12, first)
+        self.assertTrue(all(n >= 100 for n in counts), first)
+        top300 = int(from_content.split("top 300 taught by volume 2: ")[1].split("/")[0])
+        self.assertGreaterEqual(top300, 285)
+
+    def test_a_folder_without_lesson_tables_is_refused_not_counted_as_empty(self):
+        with tempfile.TemporaryDirectory() as empty:
+            os.makedirs(os.path.join(empty, "volumes", "01"))
+            with self.assertRaises(SystemExit) as refused:
+                self.figures(empty)
+            self.assertIn(empty, str(refused.exception.code))
 
 
 if __name__ == "__main__":

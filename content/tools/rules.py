@@ -32,8 +32,12 @@ DE_WORDS = set("得到 得意 得分 得奖 得病 得知 得救 得手 得胜 �
 # Dictionary words that the longest-word cut finds across two words of our lines
 # (跑/到了, 城/中的, 也/都会): never taken as words.
 CUT_SKIP = set("到了 中的 都会 边长 圈地 结出 得直 过得 上都 美的 打的".split())
+# Characters whose rarer reading belongs to a few words only: elsewhere they
+# take their common reading, whatever the library guesses (两座山夹着大江 jiā,
+# 咧着嘴 liě; 夹袄 jiá, 大大咧咧 liē).
+ONLY_IN = {"夹": ("jiā", "jiá", ("夹袄", "夹衣", "夹被", "夹裤")), "咧": ("liě", "liē", ("咧咧",))}
 # Readings a standard dictionary gives beside the one CC-CEDICT writes.
-ALSO = {"谁": {"shui2"}}
+ALSO = {"谁": {"shui2"}, "佛": {"fo2"}}  # 佛 fó: CC-CEDICT writes it as the name Fó
 
 WORDS = dict(line.split("=") for line in """各种=gè zhǒng|教我=jiāo wǒ|教你=jiāo nǐ|教他=jiāo tā|教她=jiāo tā
 教大家=jiāo dà jiā|教会=jiāo huì|教书=jiāo shū|教室=jiào shì|教学=jiào xué|教师=jiào shī|长大=zhǎng dà
@@ -52,7 +56,7 @@ WORDS = dict(line.split("=") for line in """各种=gè zhǒng|教我=jiāo wǒ|�
 错了事=cuò le shì|住了断=zhù le duàn|引着麻线=yǐn zhe má xiàn|从一数到=cóng yī shǔ dào|遍地念=biàn de niàn|着火炉=zhe huǒ lú|照得=zhào de|引得=yǐn de|冰雪地=bīng xuě dì|中庭地白=zhōng tíng dì bái
 一溜烟=yí liù yān|蒙蒙亮=mēng mēng liàng|过不了=guò bu liǎo|磨成=mó chéng|转转手腕=zhuàn zhuan shǒu wàn
 背着=bēi zhe|划一=huà yī|混浊=hùn zhuó|背囊=bèi náng|转向=zhuǎn xiàng|晕头转向=yūn tóu zhuàn xiàng|红彤彤=hóng tóng tóng
-荠菜=jì cài|转得=zhuàn de|长得=zhǎng de|咧开=liě kāi|长条=cháng tiáo|长着=zhǎng zhe|长在=zhǎng zài|种着=zhòng zhe|捋起=luō qǐ|卷成=juǎn chéng|擂响=léi xiǎng|掖好=yē hǎo|哗啦啦=huā lā lā|谁数得多=shuí shǔ de duō|豆子弹=dòu zi tán|旋转=xuán zhuǎn|呛了好几口水=qiāng le hǎo jǐ kǒu shuǐ|呛了一口水=qiāng le yì kǒu shuǐ""".replace("\n", "|").split("|") if line)
+荠菜=jì cài|转得=zhuàn de|长得=zhǎng de|咧开=liě kāi|长条=cháng tiáo|长着=zhǎng zhe|长在=zhǎng zài|种着=zhòng zhe|捋起=luō qǐ|卷成=juǎn chéng|擂响=léi xiǎng|掖好=yē hǎo|哗啦啦=huā lā lā|谁数得多=shuí shǔ de duō|豆子弹=dòu zi tán|旋转=xuán zhuǎn|呛了好几口水=qiāng le hǎo jǐ kǒu shuǐ|呛了一口水=qiāng le yì kǒu shuǐ|数到=shǔ dào|哗啦=huā lā|刺啦=cī lā|呼啦=hū lā|哇啦=wā lā""".replace("\n", "|").split("|") if line)
 
 
 def is_han(c):
@@ -162,12 +166,16 @@ def expected_readings(line, items, words, cedict):
         elif c == "着" and prev and not alone and start == i and len(words_at[i - 1][1]) == 1 and any(
                 f[0] == "zhuo2" for f in cedict.get(word, ())):
             r = ("zhe", "the particle 着 after a verb")
-        elif c == "呢" and (i + 1 == len(line) or not is_han(line[i + 1])):
+        elif c == "呢" and (i + 1 < len(line) and not is_han(line[i + 1]) or alone and i + 1 == len(line)):
             r = ("ne", "the particle 呢")
         elif c == "子" and alone and prev and prev not in "的些粒颗个":
             r = ("zi", "the suffix 子")
         elif c in SPREAD and line[i + 1:i + 2] and line[i + 1] in SPREAD[c][1]:
             r = (SPREAD[c][0], "铺 pū, 撒 sǎ as verbs")
+        elif c in ONLY_IN:
+            common, rare, words_of = ONLY_IN[c]
+            inside = any(line.startswith(w, i - k) for w in words_of for k in range(len(w)) if w[k] == c and i >= k)
+            r = (rare if inside else common, "%s %s outside %s" % (c, common, "、".join(words_of)))
         elif c == "场" and prev in COUNTERS and any(line.startswith(w, i + 1) for w in CHANG):
             r = ("cháng", "场 counting rain, snow, an illness")
         else:

@@ -116,6 +116,46 @@ class ReadingCheckTest(unittest.TestCase):
             self.assertIn("the word 故事 is read", out)
 
 
+# A character's row changed in a copy (readings, compound words) and the fault
+# the check must name: a reading shown beside words that read it otherwise.
+SHOWN = [
+    ("切", None, ["切口"], "no compound word reads it qiè"),              # 切口 is qiē
+    ("同", None, ["同学", "同时", "合同"], "no compound word reads it tòng"),  # 合同 hétong, not 胡同
+    ("地", ["dì"], None, "the word 慢慢地 reads it de, none of dì"),       # the particle left out
+]
+
+
+def set_row(to, char, readings, words):
+    for path in glob.glob(os.path.join(to, "volumes", "*", "characters.tsv")):
+        with open(path, encoding="utf-8") as f:
+            lines = f.readlines()
+        for n, line in enumerate(lines):
+            cols = line.rstrip("\n").split("\t")
+            if line.startswith("#") or cols[2] != char:
+                continue
+            if readings is not None:
+                cols[4:7] = (readings + ["", "", ""])[:3]
+            if words is not None:
+                cols[7:10] = (words + ["", "", ""])[:3]
+            lines[n] = "\t".join(cols) + "\n"
+            with open(path, "w", encoding="utf-8") as f:
+                f.writelines(lines)
+            return "%s:%d: %s: " % (os.path.relpath(path, to), n + 1, char)
+    raise AssertionError("no row for " + char)
+
+
+class ShownReadingsTest(unittest.TestCase):
+    def test_every_reading_shown_has_a_word_read_so(self):
+        with tempfile.TemporaryDirectory() as to:
+            copy_tables(to)
+            places = [set_row(to, char, readings, words) for char, readings, words, _ in SHOWN]
+            code, out = run(to)
+            self.assertEqual(code, 1)
+            for where, (char, _, _, fault) in zip(places, SHOWN):
+                with self.subTest(char=char):
+                    self.assertIn(where + fault, out)
+
+
 class FiguresTest(unittest.TestCase):
     def figures(self, folder):
         out = io.StringIO()

@@ -44,7 +44,7 @@ WORDS = dict(line.split("=") for line in """各种=gè zhǒng|教我=jiāo wǒ|�
 长出=zhǎng chū|长高=zhǎng gāo|长满=zhǎng mǎn|长成=zhǎng chéng|还书=huán shū|钻出=zuān chū|钻进=zuān jìn
 钻到=zuān dào|觉得=jué de|睡觉=shuì jiào|种花=zhòng huā|种树=zhòng shù|种下=zhòng xià|种子=zhǒng zi
 好奇=hào qí|爱好=ài hào|重新=chóng xīn|重要=zhòng yào|朝着=cháo zhe|兴奋=xīng fèn|高兴=gāo xìng
-因为=yīn wèi|为了=wèi le|成为=chéng wéi|认为=rèn wéi|作为=zuò wéi|背书包=bēi shū bāo|背着书包=bēi zhe shū bāo
+因为=yīn wèi|为了=wèi le|成为=chéng wéi|认为=rèn wéi|作为=zuò wéi|背书包=bēi shū bāo|背上书包=bēi shàng shū bāo|背着书包=bēi zhe shū bāo
 差不多=chà bu duō|假期=jià qī|暑假=shǔ jià|寒假=hán jià|银行=yín háng|簿=bù|处理=chǔ lǐ|到处=dào chù
 数一数=shǔ yi shǔ|数不清=shǔ bu qīng|空地=kòng dì|薄薄=báo báo|模样=mú yàng|什么=shén me|地方=dì fang
 东西=dōng xi|东西南北=dōng xī nán běi|还给它=hái gěi tā|还给邻居=hái gěi lín jū|种子弹=zhǒng zi tán

@@ -53,7 +53,7 @@ WORDS = dict(line.split("=") for line in """各种=gè zhǒng|教我=jiāo wǒ|�
 簸箕=bò ji|喉咙=hóu long|芍药=sháo yao|动静=dòng jing|这里=zhè li|哪里=nǎ li|那里=nà li|朋友=péng you
 爷爷=yé ye|师傅=shī fu|当月亮=dàng yuè liang|签名字=qiān míng zi|卷起=juǎn qǐ|有多重=yǒu duō zhòng
 肚皮=dù pí|中间断=zhōng jiān duàn|洗发水=xǐ fà shuǐ|水分子=shuǐ fēn zǐ|水分成=shuǐ fēn chéng
-错了事=cuò le shì|住了断=zhù le duàn|引着麻线=yǐn zhe má xiàn|从一数到=cóng yī shǔ dào|遍地念=biàn de niàn|着火炉=zhe huǒ lú|照得=zhào de|引得=yǐn de|冰雪地=bīng xuě dì|中庭地白=zhōng tíng dì bái
+错了事=cuò le shì|住了断=zhù le duàn|引着麻线=yǐn zhe má xiàn|遍地念=biàn de niàn|着火炉=zhe huǒ lú|照得=zhào de|引得=yǐn de|冰雪地=bīng xuě dì|中庭地白=zhōng tíng dì bái
 一溜烟=yí liù yān|蒙蒙亮=mēng mēng liàng|过不了=guò bu liǎo|磨成=mó chéng|转转手腕=zhuàn zhuan shǒu wàn
 背着=bēi zhe|划一=huà yī|混浊=hùn zhuó|背囊=bèi náng|转向=zhuǎn xiàng|晕头转向=yūn tóu zhuàn xiàng|红彤彤=hóng tóng tóng
 荠菜=jì cài|转得=zhuàn de|长得=zhǎng de|咧开=liě kāi|长条=cháng tiáo|长着=zhǎng zhe|长在=zhǎng zài|种着=zhòng zhe|捋起=luō qǐ|卷成=juǎn chéng|擂响=léi xiǎng|掖好=yē hǎo|哗啦啦=huā lā lā|谁数得多=shuí shǔ de duō|豆子弹=dòu zi tán|旋转=xuán zhuǎn|呛了好几口水=qiāng le hǎo jǐ kǒu shuǐ|呛了一口水=qiāng le yì kǒu shuǐ|数到=shǔ dào|哗啦=huā lā|刺啦=cī lā|呼啦=hū lā|哇啦=wā lā""".replace("\n", "|").split("|") if line)
@@ -124,6 +124,11 @@ def yi_rule(line, items, i, words_at):
         return "yī", "一 ends a word"
     if prev in NUMERALS and prev not in "一":
         return "yī", "一 in a number"
+    # counting from one: 从一到十, 从一数到十, 一至五 (the number itself, not 'a')
+    # (一到十二月 'once December comes' changes)
+    if (prev == "从" and (nxt == "到" or line.startswith("数到", i + 1)) or nxt == "至") and any(
+            ch in NUMERALS for ch in line[i + 2:i + 5]):
+        return "yī", "一 counted (从一到十)"
     t = tone_of(items, i + 1)
     if t == 4:
         return "yí", "一 before a fourth tone"

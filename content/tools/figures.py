@@ -48,10 +48,11 @@ def rows(path):
     if not os.path.exists(path):
         return None
     out = []
-    for line in open(path, encoding="utf-8"):
-        if line.startswith("#") or not line.strip():
-            continue
-        out.append(line.rstrip("\n").split("\t"))
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            out.append(line.rstrip("\n").split("\t"))
     return out
 
 

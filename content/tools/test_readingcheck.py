@@ -32,7 +32,7 @@ PLANTED = [
     ("北斗", "běi dòu", "斗"),          # a reviewed word
     ("一场大雪", "yì chǎng dà xuě", "场"),  # 场 counting snow
     ("背着书包", "bèi zhe shū bāo", "背"),  # the library reads bèi, the pack bēi
-    ("从一数到", "cóng yí shǔ dào", "一"),   # counting from one: yī
+    ("从一数到", "cóng yì shǔ dào", "一"),   # counting from one: yī, not yì
     ("一步一步", "yī bù yī bù", "一"),        # not counted: yí before a fourth tone
     ("夹在", "jiá zài", "夹"),              # jiá only in 夹袄 and the like
 ]

@@ -56,7 +56,7 @@ WORDS = dict(line.split("=") for line in """各种=gè zhǒng|教我=jiāo wǒ|�
 错了事=cuò le shì|住了断=zhù le duàn|引着麻线=yǐn zhe má xiàn|遍地念=biàn de niàn|着火炉=zhe huǒ lú|照得=zhào de|引得=yǐn de|冰雪地=bīng xuě dì|中庭地白=zhōng tíng dì bái
 一溜烟=yí liù yān|蒙蒙亮=mēng mēng liàng|过不了=guò bu liǎo|磨成=mó chéng|转转手腕=zhuàn zhuan shǒu wàn
 背着=bēi zhe|划一=huà yī|混浊=hùn zhuó|背囊=bèi náng|转向=zhuǎn xiàng|晕头转向=yūn tóu zhuàn xiàng|红彤彤=hóng tóng tóng
-荠菜=jì cài|转得=zhuàn de|长得=zhǎng de|咧开=liě kāi|长条=cháng tiáo|长着=zhǎng zhe|长在=zhǎng zài|种着=zhòng zhe|捋起=luō qǐ|卷成=juǎn chéng|擂响=léi xiǎng|掖好=yē hǎo|哗啦啦=huā lā lā|谁数得多=shuí shǔ de duō|豆子弹=dòu zi tán|旋转=xuán zhuǎn|呛了好几口水=qiāng le hǎo jǐ kǒu shuǐ|呛了一口水=qiāng le yì kǒu shuǐ|数到=shǔ dào|哗啦=huā lā|刺啦=cī lā|呼啦=hū lā|哇啦=wā lā|爪印=zhǎo yìn|晌午=shǎng wu""".replace("\n", "|").split("|") if line)
+荠菜=jì cài|转得=zhuàn de|长得=zhǎng de|咧开=liě kāi|长条=cháng tiáo|长着=zhǎng zhe|长在=zhǎng zài|种着=zhòng zhe|捋起=luō qǐ|卷成=juǎn chéng|擂响=léi xiǎng|掖好=yē hǎo|哗啦啦=huā lā lā|谁数得多=shuí shǔ de duō|豆子弹=dòu zi tán|旋转=xuán zhuǎn|呛了好几口水=qiāng le hǎo jǐ kǒu shuǐ|呛了一口水=qiāng le yì kǒu shuǐ|数到=shǔ dào|哗啦=huā lā|刺啦=cī lā|呼啦=hū lā|哇啦=wā lā|爪印=zhǎo yìn|晌午=shǎng wu|东边=dōng bian|西边=xī bian|南边=nán bian|北边=běi bian|左边=zuǒ bian|右边=yòu bian|前边=qián bian|后边=hòu bian|上边=shàng bian|下边=xià bian|里边=lǐ bian|外边=wài bian|洗洗=xǐ xi""".replace("\n", "|").split("|") if line)
 
 
 def is_han(c):
@@ -177,6 +177,10 @@ def expected_readings(line, items, words, cedict):
             r = ("zi", "the suffix 子")
         elif c in SPREAD and line[i + 1:i + 2] and line[i + 1] in SPREAD[c][1]:
             r = (SPREAD[c][0], "铺 pū, 撒 sǎ as verbs")
+        elif c == "只" and alone and is_han(line[i + 1:i + 2] or "。"):
+            counted = bool(prev) and (prev in NUMERALS or prev in COUNTERS or prev in "哪多"
+                                      or prev == "只" and line[i - 2:i - 1] == "一")
+            r = ("zhī", "只 zhī counting after a number") if counted else ("zhǐ", "只 zhǐ 'only' after no number")
         elif c in ONLY_IN:
             common, rare, words_of = ONLY_IN[c]
             inside = any(line.startswith(w, i - k) for w in words_of for k in range(len(w)) if w[k] == c and i >= k)

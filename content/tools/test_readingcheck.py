@@ -35,6 +35,8 @@ PLANTED = [
     ("从一数到", "cóng yì shǔ dào", "一"),   # counting from one: yī, not yì
     ("一步一步", "yī bù yī bù", "一"),        # not counted: yí before a fourth tone
     ("夹在", "jiá zài", "夹"),              # jiá only in 夹袄 and the like
+    ("只露出", "zhī lù chū", "只"),          # 'only': zhǐ (the library counts)
+    ("两只手", "liǎng zhǐ shǒu", "只"),      # counted: zhī
 ]
 
 

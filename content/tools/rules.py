@@ -21,8 +21,10 @@ CHANG = ("雷雨", "雨", "甘霖", "小雪", "刮", "雪", "风", "病", "梦",
 COUNTERS = set("一两几这那每某")
 ADVERB_ENDS = set("猛忽悄默渐嗖")
 # Verbs read by what follows them: 铺 pū 'spread' and 撒 sǎ 'scatter' before
-# a place, a complement or an amount (铺在, 铺一张, 撒上, 撒在); 铺子, 撒手 stay.
-SPREAD = {"铺": ("pū", "在着了满成上一到得"), "撒": ("sǎ", "在上了满落下进些点一")}
+# a place, a complement or an amount (铺在, 铺一张, 撒上, 撒在); 铺子, 撒手 stay;
+# 粘 zhān 'stick' (粘在一起, 粘住), not the adjective nián.
+SPREAD = {"铺": ("pū", "在着了满成上一到得"), "撒": ("sǎ", "在上了满落下进些点一"),
+          "粘": ("zhān", "在住上起着了满到")}  # 粘 zhān 'stick' as a verb (粘在一起)
 # Words in which 一 is counted and keeps yī (统一, 同一个); 另一, 刚一 change.
 YI_WORDS = ("统一", "唯一", "万一", "同一", "之一", "专一", "划一")
 # Words that begin with the verb 得 dé: after another character it is not the particle.
@@ -163,6 +165,8 @@ def expected_readings(line, items, words, cedict):
             r = bu_rule(line, items, i)
         elif c == "得" and prev and (alone or start == i and word[:2] not in DE_WORDS and len(words_at[i - 1][1]) == 1):
             r = ("de", "the particle 得")
+        elif c == "地" and i >= 4 and line[i - 4] == line[i - 2] == "一" and is_han(line[i - 3]) and is_han(prev):
+            r = ("de", "the adverbial 地 after 一X一Y")
         elif c == "地" and line[i - 1:i] in ("”", "’") and is_han(line[i + 1:i + 2] or "。"):
             r = ("de", "the adverbial 地 after an onomatopoeia")
         elif c == "地" and prev and (line[i - 2:i - 1] == prev or is_han(line[i + 1:i + 2] or "。") and line[i + 1] not in "里上下面区方" and (alone or start == i and word[:2] not in PLACES) and (len(words_at[i - 1][1]) > 1 or prev in ADVERB_ENDS

@@ -37,6 +37,7 @@ PLANTED = [
     ("夹在", "jiá zài", "夹"),              # jiá only in 夹袄 and the like
     ("只露出", "zhī lù chū", "只"),          # 'only': zhǐ (the library counts)
     ("两只手", "liǎng zhǐ shǒu", "只"),      # counted: zhī
+    ("一笔一画地", "yì bǐ yí huà dì", "地"),  # the adverbial 地 after 一X一Y
 ]
 
 

@@ -100,6 +100,24 @@ Covered coveredBy(const StemLabel &stem, const QWidget &field, int row)
     return c;
 }
 
+// Every character a stem draws (brackets and "＿" included, spaces not), each
+// by its cell on the paper.
+QList<QRect> characterCells(const StemLabel &stem)
+{
+    QList<QRect> cells;
+    const QStringList lines = stem.text().split(QLatin1Char('\n'));
+    for (int row = 0; row < lines.size(); ++row)
+        for (int col = 0; col < lines[row].size(); ++col) {
+            const QChar ch = lines[row].at(col);
+            if (ch == QChar(0x3000) || ch == QLatin1Char(' ') || ch == QLatin1Char('\r'))
+                continue;
+            const int left = stem.columnX(row, col);
+            cells << QRect(stem.x() + left, stem.y() + stem.rowTop(row),
+                           stem.columnX(row, col + 1) - left, stem.cell());
+        }
+    return cells;
+}
+
 int redPixels(const QImage &image)
 {
     int n = 0;
@@ -310,6 +328,27 @@ TEST_F(ExamsFixture, EveryMarkHasAPlaceOfItsOwn)
             for (const QToolButton *speaker : test->paper->findChildren<QToolButton *>()) {
                 EXPECT_FALSE(mark.intersects(speaker->geometry())) << what << " on the speaker";
             }
+            // Clear of every character and bracket of every stem, of every other
+            // field or list, and of every other mark.
+            for (const BuiltQuestion &b : builder.questions) {
+                if (const auto *stem = qobject_cast<const StemLabel *>(b.stem)) {
+                    for (const QRect &cell : characterCells(*stem)) {
+                        EXPECT_FALSE(mark.intersects(cell))
+                            << what << " covers a character of the stem of question " << b.control
+                            << " at " << cell.x() << "," << cell.y();
+                    }
+                }
+            }
+            for (const GradableItem &other : builder.items) {
+                if (other.shown && &other != &it) {
+                    EXPECT_FALSE(mark.intersects(other.rect)) << what << " on another control";
+                }
+            }
+            for (const QLabel *other : marks) {
+                if (other != marks[m]) {
+                    EXPECT_FALSE(mark.intersects(other->geometry())) << what << " on a mark";
+                }
+            }
             break;
         case ItemType::StrikeWord: {
             ++strike;
@@ -363,4 +402,35 @@ TEST_F(ExamsFixture, AStruckWordShowsItsStroke)
     click(b->words[0]);
     EXPECT_FALSE(word->struck());
     EXPECT_TRUE(b->words[0]->struck());
+}
+
+TEST(PaperLayout, TrueFalseStatementsStandApartAsOnAPrintedPaper)
+{
+    Built p({question("tf", 10,
+                      {{"bt", s("判断对错")},
+                       {"item1", s("小鸟会飞。（　　）\r\n小鱼住在树上。（　　）\r\n"
+                                   "冬天很冷。（　　）")},
+                       {"item2", s("√")},
+                       {"item3", s("×")},
+                       {"item4", s("√")}})});
+    const BuiltQuestion &b = p.builder->questions[0];
+    const auto *stem = static_cast<const StemLabel *>(b.stem);
+    const int c = stem->cell();
+    for (int k = 0; k < 3; ++k) {
+        const QWidget *list = b.blanks[size_t(k)];
+        ASSERT_TRUE(list && !list->isHidden()) << k;
+        // On the line of its statement, over the inside of its bracket.
+        EXPECT_EQ(list->y(), stem->y() + stem->rowTop(k)) << k;
+        EXPECT_EQ(coveredBy(*stem, *list, k).after, QChar(0xFF09)) << k;
+        // Its mark's place lies after the bracket, on the same line.
+        const QRect place = p.builder->items[b.firstItem + k].markPlace;
+        EXPECT_GT(place.left(), list->geometry().right() + c / 2) << k;
+        EXPECT_EQ(place.top(), list->y()) << k;
+        if (k == 0)
+            continue;
+        // Half a line or more of paper between one statement's list and the next.
+        const QWidget *above = b.blanks[size_t(k - 1)];
+        EXPECT_GE(list->y() - (above->y() + above->height()), c / 2) << k;
+    }
+    EXPECT_GE(stem->height(), 3 * c + 2 * (c / 2));
 }

@@ -2,6 +2,7 @@
 
 #include "shell/Fonts.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QHash>
 #include <QMouseEvent>
@@ -282,6 +283,31 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, 
     setTextColour(label, colour);
     label->adjustSize();
     return label;
+}
+
+QRect drawnExtent(const QWidget *w)
+{
+    // A group of options or the matching panel: what its controls show (an
+    // option by its text, not its row).
+    if (w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const MatchingPanel *>(w)) {
+        QRect drawn;
+        for (const QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            drawn |= qobject_cast<const QAbstractButton *>(child)
+                         ? QRect(child->pos(), child->sizeHint().boundedTo(child->size()))
+                         : drawnExtent(child);
+        }
+        if (!drawn.isNull())
+            return drawn.translated(w->pos());
+    }
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (!label || label->wordWrap() || label->text().isEmpty())
+        return w->geometry();
+    QRect r(w->pos(), label->sizeHint().boundedTo(w->size()));
+    if (label->alignment() & Qt::AlignHCenter)
+        r.moveLeft(w->x() + (w->width() - r.width()) / 2);
+    return r;
 }
 
 QLabel *pictureLabel(const QString &path, QWidget *parent)

@@ -147,5 +147,9 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, 
 // A question picture at its natural size, or an empty 105 × 105 box when the file
 // cannot be read.
 QLabel *pictureLabel(const QString &path, QWidget *parent);
+// What a control shows on its parent: a one-line label by the extent of its
+// text (where its alignment puts it), a group of options or the matching panel
+// by what its controls show, anything else by its geometry.
+QRect drawnExtent(const QWidget *w);
 // Text colour of a widget through its palette.
 void setTextColour(QWidget *w, const QColor &colour);

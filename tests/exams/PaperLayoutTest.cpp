@@ -9,6 +9,7 @@
 #include "support/PaperFixture.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
@@ -48,18 +49,6 @@ struct Built
     std::unique_ptr<PaperBuilder> builder;
 };
 
-// What a label shows: its text's extent, not the width it was given.
-QRect drawn(const QWidget *w)
-{
-    const auto *label = qobject_cast<const QLabel *>(w);
-    if (!label || label->wordWrap() || label->text().isEmpty())
-        return w->geometry();
-    QRect r(w->pos(), label->sizeHint().boundedTo(w->size()));
-    if (label->alignment() & Qt::AlignHCenter)
-        r.moveLeft(w->x() + (w->width() - r.width()) / 2);
-    return r;
-}
-
 // Every text and picture of a question on the paper.
 QList<QRect> textsAndPictures(const BuiltQuestion &b)
 {
@@ -68,12 +57,12 @@ QList<QRect> textsAndPictures(const BuiltQuestion &b)
          {static_cast<const QWidget *>(b.title), static_cast<const QWidget *>(b.stem),
           static_cast<const QWidget *>(b.picture)})
         if (w && !w->isHidden() && w->height() > 0)
-            rects << drawn(w);
+            rects << drawnExtent(w);
     for (const QAbstractButton *o : b.options)
         rects << QRect(o->pos() + o->parentWidget()->pos(), o->sizeHint().boundedTo(o->size()));
     for (const PaperClickLabel *item : b.matchItems)
         if (item)
-            rects << drawn(item).translated(item->parentWidget()->pos());
+            rects << drawnExtent(item).translated(item->parentWidget()->pos());
     for (const PaperClickLabel *word : b.words)
         if (word)
             rects << word->geometry();
@@ -433,4 +422,28 @@ TEST(PaperLayout, TrueFalseStatementsStandApartAsOnAPrintedPaper)
         EXPECT_GE(list->y() - (above->y() + above->height()), c / 2) << k;
     }
     EXPECT_GE(stem->height(), 3 * c + 2 * (c / 2));
+}
+
+TEST_F(ExamsFixture, AfterHandInNothingOfThePaperLiesUnderTheResultsPanel)
+{
+    Tfrm_shijuan *test = openPaper();
+    ASSERT_TRUE(test);
+    const auto under = [test] {
+        return drawnBeyond(*test, test->sbox->viewport()->width())
+            .join(QLatin1Char('\n'))
+            .toStdString();
+    };
+    // Before hand-in the paper fills its view; its reading passage runs across.
+    EXPECT_EQ(test->sbox->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(under(), "");
+    click(test->btnkey);
+    ASSERT_TRUE(test->handedIn());
+    ASSERT_TRUE(test->pnlkey->isVisible());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GE(test->pnlkey->x(), test->sbox->x() + test->sbox->viewport()->width())
+        << "the panel beside the view";
+    EXPECT_EQ(test->sbox->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+    EXPECT_EQ(under(), "");
+    // The headings are centred over what shows of the paper.
+    EXPECT_EQ(test->lblbiaoti->width(), test->sbox->viewport()->width());
 }

@@ -8,7 +8,8 @@
 //   - a stroke of another character of the pack, written by the same child: rejected.
 // It prints the shares, the stroke of the smallest real stroke against the size a
 // touch must reach to count, and the time to judge a stroke (median), also as a
-// ratio to ranking one written character with the median matcher in the same run.
+// ratio to the median matcher's work on one written character in the same run
+// (its distance to the character, and its ranking over the pack).
 //
 //   bench_strokecheck [SAMPLES_PER_CHARACTER] [SEED]
 //
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
     std::mt19937 rng(seed);
     Share right, firstRight, laterRight, wholeRight, wrongOrder, wrongOrderNamed, backwards,
         backwardsNamed, other, otherFirst;
-    std::vector<qint64> strokeNs, rankingNs;
+    std::vector<qint64> strokeNs, distanceNs, rankingNs;
     QElapsedTimer clock;
     for (qsizetype ci = 0; ci < characters.size(); ++ci) {
         const Strokes &m = medians[ci];
@@ -135,6 +136,11 @@ int main(int argc, char **argv)
                     otherFirst.count(!o.matched());
             }
             wholeRight.count(session.verdict() == CharacterVerdict::Right);
+            clock.start();
+            const double distance = matcher.distance(written, characters[ci]);
+            distanceNs.push_back(clock.nsecsElapsed());
+            if (!(distance >= 0))
+                out << "no distance for " << characters[ci] << Qt::endl;
             if (sample == 0 && ci % 10 == 0) {
                 clock.start();
                 const Candidates ranked = matcher.classify(written, 40);
@@ -146,7 +152,8 @@ int main(int argc, char **argv)
         if ((ci + 1) % 500 == 0)
             std::fprintf(stderr, "%lld characters\n", static_cast<long long>(ci + 1));
     }
-    const double strokeMedian = median(strokeNs), rankingMedian = median(rankingNs);
+    const double strokeMedian = median(strokeNs), distanceMedian = median(distanceNs),
+                 rankingMedian = median(rankingNs);
     out << perCharacter << " sample(s) per character, seed " << seed << Qt::endl
         << "accepted, in order and direction: " << right.line("") << Qt::endl
         << "  the first stroke: " << firstRight.line("") << Qt::endl
@@ -161,9 +168,13 @@ int main(int argc, char **argv)
         << "shortest stroke of the pack's medians: " << QString::number(shortest, 'f', 1)
         << ", a touch counts from " << smallestStroke << Qt::endl
         << "time to judge a stroke: median " << QString::number(strokeMedian / 1e3, 'f', 1)
-        << " us (" << strokeNs.size() << " strokes); ranking one character with the median "
-        << "matcher: median " << QString::number(rankingMedian / 1e3, 'f', 1) << " us ("
-        << rankingNs.size() << " characters); ratio "
-        << QString::number(strokeMedian / std::max(1.0, rankingMedian), 'f', 4) << Qt::endl;
+        << " us (" << strokeNs.size() << " strokes)" << Qt::endl
+        << "  baseline, the median matcher's distance from a written character to its own: "
+        << "median " << QString::number(distanceMedian / 1e3, 'f', 1) << " us; ratio "
+        << QString::number(strokeMedian / std::max(1.0, distanceMedian), 'f', 3) << Qt::endl
+        << "  baseline, the median matcher ranking a written character over the pack: median "
+        << QString::number(rankingMedian / 1e3, 'f', 1) << " us (" << rankingNs.size()
+        << " characters); ratio "
+        << QString::number(strokeMedian / std::max(1.0, rankingMedian), 'f', 5) << Qt::endl;
     return 0;
 }

@@ -16,6 +16,7 @@ PadCommandLine parsePadCommandLine(const QStringList &args)
 {
     PadCommandLine line;
     const auto refuse = [&line](const QString &what) {
+        line = {};
         line.action = PadCommandLine::Action::Error;
         line.error = QStringLiteral("kelvano-pad: %1; %2").arg(what, padUsageLine());
         return line;

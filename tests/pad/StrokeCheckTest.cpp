@@ -4,10 +4,10 @@
 // count, a stroke after the character is complete), the leniency a child's hand
 // needs, and a character's session (misses per stroke, the hint, the verdict).
 #include "pad/StrokeCheck.h"
+#include "ChildHand.h"
 #include "pack/PadInstall.h"
 
 #include <QHash>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,35 +21,6 @@ Strokes mediansOf(const QString &character)
         cache.insert(character,
                      hanziWriterMedians(QStringLiteral(KELVANO_SOURCE_DIR "/content"), character));
     return cache.value(character);
-}
-
-// How a child places a character in the box: smaller or larger about the box's
-// middle, shifted, slanted.
-struct Hand
-{
-    double scale{1};
-    QPointF shift;
-    double slant{0};
-};
-
-// The medians as that child writes them: a point every 12 units, each a little
-// off the line (a wobble of a few units, the same for the same stroke).
-Strokes writeWith(const Hand &hand, const Strokes &medians)
-{
-    Strokes out;
-    for (qsizetype s = 0; s < medians.size(); ++s) {
-        const int n = std::max(4, int(strokeLength(medians[s]) / 12));
-        Stroke stroke;
-        int i = 0;
-        for (const QPointF &p : resample(medians[s], n)) {
-            const double x = p.x() - 500 + hand.slant * (p.y() - 500), y = p.y() - 500;
-            const QPointF wobble(5 * std::sin(1.7 * i + s), 5 * std::cos(2.3 * i + s));
-            stroke.append(QPointF(500, 500) + QPointF(x, y) * hand.scale + hand.shift + wobble);
-            ++i;
-        }
-        out.append(stroke);
-    }
-    return out;
 }
 
 const Hand child{0.85, {30, -20}, 0.06};

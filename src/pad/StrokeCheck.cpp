@@ -23,8 +23,11 @@ struct Leniency
 // Nothing placed yet: the child may write the whole character smaller or larger
 // and off the middle of the box.
 constexpr Leniency firstStroke{30, 0.1, 0.55, 1.3, 90};
-// Placed by the strokes before it.
+// Placed by the strokes before it, once they hold placingInk units of ink: a dot
+// or two say little about where the rest goes, so below that the leniency lies
+// between the two.
 constexpr Leniency laterStroke{30, 0.1, 0.65, 1.4, 45};
+constexpr double placingInk = 400;
 // How far a whole character may shrink or grow about the box's middle before the
 // first stroke places it.
 constexpr double minCharacterScale = 0.6, maxCharacterScale = 1.2;
@@ -128,9 +131,9 @@ Placement place(const Strokes &medians, const Strokes &accepted)
 // The drawn stroke against one placed median, in tolerances: the shape left over
 // once the drawn stroke's size (within bounds) is allowed for, plus how far its
 // middle lies beyond reach of where the median's middle may be.
-double compare(const Points &drawn, const Points &median, double medianLength, bool placed)
+double compare(const Points &drawn, const Points &median, double medianLength, bool placed,
+               const Leniency &l)
 {
-    const Leniency &l = placed ? laterStroke : firstStroke;
     const QPointF dm = mean(drawn), mm = mean(median);
     double pq = 0, pp = 0;
     for (int i = 0; i < samples; ++i) {
@@ -180,6 +183,15 @@ StrokeJudgement judgeStroke(const Strokes &medians, const Strokes &accepted, con
     }
     const Placement placement = place(medians, accepted);
     const bool placed = k > 0;
+    double ink = 0;
+    for (int i = 0; i < k; ++i)
+        ink += strokeLength(accepted[i]);
+    const double w = placed ? std::min(1.0, ink / placingInk) : 0.0;
+    const auto mix = [w](double first, double later) { return first + (later - first) * w; };
+    const Leniency leniency{
+        mix(firstStroke.base, laterStroke.base), mix(firstStroke.share, laterStroke.share),
+        mix(firstStroke.minScale, laterStroke.minScale),
+        mix(firstStroke.maxScale, laterStroke.maxScale), mix(firstStroke.reach, laterStroke.reach)};
     const Points d = sampled(drawn);
     Points reversed;
     std::reverse_copy(d.begin(), d.end(), reversed.begin());
@@ -194,8 +206,8 @@ StrokeJudgement judgeStroke(const Strokes &medians, const Strokes &accepted, con
             mapped.append(placement.map(p));
         const Points m = sampled(mapped);
         const double length = strokeLength(mapped);
-        const double forward = compare(d, m, length, placed);
-        const double backward = compare(reversed, m, length, placed);
+        const double forward = compare(d, m, length, placed, leniency);
+        const double backward = compare(reversed, m, length, placed, leniency);
         if (j == k) {
             forwardK = forward;
             backwardK = backward;

@@ -50,12 +50,18 @@ struct Share
     }
 };
 
-double median(std::vector<qint64> &ns)
+double quantile(std::vector<qint64> &ns, double q)
 {
     if (ns.empty())
         return 0;
-    std::nth_element(ns.begin(), ns.begin() + ns.size() / 2, ns.end());
-    return double(ns[ns.size() / 2]);
+    const size_t at = std::min(ns.size() - 1, size_t(q * double(ns.size())));
+    std::nth_element(ns.begin(), ns.begin() + qsizetype(at), ns.end());
+    return double(ns[at]);
+}
+
+double median(std::vector<qint64> &ns)
+{
+    return quantile(ns, 0.5);
 }
 
 Stroke reversed(const Stroke &s)
@@ -152,6 +158,7 @@ int main(int argc, char **argv)
         if ((ci + 1) % 500 == 0)
             std::fprintf(stderr, "%lld characters\n", static_cast<long long>(ci + 1));
     }
+    const double strokeSlow = quantile(strokeNs, 0.99);
     const double strokeMedian = median(strokeNs), distanceMedian = median(distanceNs),
                  rankingMedian = median(rankingNs);
     out << perCharacter << " sample(s) per character, seed " << seed << Qt::endl
@@ -168,7 +175,8 @@ int main(int argc, char **argv)
         << "shortest stroke of the pack's medians: " << QString::number(shortest, 'f', 1)
         << ", a touch counts from " << smallestStroke << Qt::endl
         << "time to judge a stroke: median " << QString::number(strokeMedian / 1e3, 'f', 1)
-        << " us (" << strokeNs.size() << " strokes)" << Qt::endl
+        << " us, 99th percentile " << QString::number(strokeSlow / 1e3, 'f', 1) << " us ("
+        << strokeNs.size() << " strokes)" << Qt::endl
         << "  baseline, the median matcher's distance from a written character to its own: "
         << "median " << QString::number(distanceMedian / 1e3, 'f', 1) << " us; ratio "
         << QString::number(strokeMedian / std::max(1.0, distanceMedian), 'f', 3) << Qt::endl

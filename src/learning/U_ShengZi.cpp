@@ -1,8 +1,8 @@
 #include "learning/U_ShengZi.h"
 
-#include "learning/ShengZiLayout.h"
 #include "content/UReadXML.h"
 #include "content/U_book.h"
+#include "learning/ShengZiLayout.h"
 #include "shell/Fonts.h"
 #include "shell/U_Main.h"
 

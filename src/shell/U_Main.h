@@ -115,9 +115,9 @@ public:
     struct ModeEntry
     {
         ModeId entry;
-        QList<ModeId> leaving;    // modes whose windows, clocks and sounds go
-        QList<QTimer *> stopped;  // this window's timers stopped
-        QList<AudioSlot> freed;   // sound slots let go
+        QList<ModeId> leaving;   // modes whose windows, clocks and sounds go
+        QList<QTimer *> stopped; // this window's timers stopped
+        QList<AudioSlot> freed;  // sound slots let go
     };
     // The table, one row per entry, in one place (U_Main_modes.cpp).
     QList<ModeEntry> modeEntries() const;

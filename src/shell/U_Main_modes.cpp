@@ -36,18 +36,20 @@ void Tfrm_Main::raiseModeButtons(std::initializer_list<QToolButton *> buttons)
 QList<Tfrm_Main::ModeEntry> Tfrm_Main::modeEntries() const
 {
     using M = ModeId;
+    // clang-format off
     return {
-        // entry          modes that leave           timers stopped                sounds freed
-        {M::LessonStudy, {M::LessonTest, M::Topics}, {Timer11, Timer21, tim_tx}, {}},
-        {M::WordStudy, {M::LessonTest, M::Topics}, {Timer11, Timer21, tim_tx}, {ReadingSlot}},
-        {M::LessonTest, {M::Topics}, {Timer11, Timer21, tim_tx, Timer1, Timer2}, {ReadingSlot}},
-        {M::QuickMemo, {M::LessonTest, M::Topics}, {tim_tx}, {ReadingSlot}},
-        {M::Drills, {M::LessonTest, M::Topics}, {tim_tx, Timer11}, {ReadingSlot}},
-        {M::Dictation, {M::LessonTest, M::Topics}, {tim_tx, Timer11}, {ReadingSlot}},
-        {M::Topics, {M::LessonTest, M::Topics}, {Timer11, Timer21, tim_tx}, {SoundSlot, ReadingSlot}},
-        {M::FullTest, {}, {Timer11, Timer21, tim_tx, Timer1}, {ReadingSlot}},
-        {M::CharTable, {}, {Timer1, Timer21}, {ReadingSlot}},
+        // entry          modes that leave             timers stopped                               sounds freed
+        {M::LessonStudy, {M::LessonTest, M::Topics},  {Timer11, Timer21, tim_tx},                  {}},
+        {M::WordStudy,   {M::LessonTest, M::Topics},  {Timer11, Timer21, tim_tx},                  {ReadingSlot}},
+        {M::LessonTest,  {M::Topics},                 {Timer11, Timer21, tim_tx, Timer1, Timer2},  {ReadingSlot}},
+        {M::QuickMemo,   {M::LessonTest, M::Topics},  {tim_tx},                                    {ReadingSlot}},
+        {M::Drills,      {M::LessonTest, M::Topics},  {tim_tx, Timer11},                           {ReadingSlot}},
+        {M::Dictation,   {M::LessonTest, M::Topics},  {tim_tx, Timer11},                           {ReadingSlot}},
+        {M::Topics,      {M::LessonTest, M::Topics},  {Timer11, Timer21, tim_tx},                  {SoundSlot, ReadingSlot}},
+        {M::FullTest,    {},                          {Timer11, Timer21, tim_tx, Timer1},          {ReadingSlot}},
+        {M::CharTable,   {},                          {Timer1, Timer21},                           {ReadingSlot}},
     };
+    // clang-format on
 }
 
 void Tfrm_Main::leaveFor(ModeId entry)

@@ -110,6 +110,17 @@ void lessonPage(MainWindowHarness &h, const QList<int> &lesson)
     h.main().Flashbg->stop();
 }
 
+// The lesson page of the first lesson of volume 1 whose new characters hold 真,
+// whose Taiwan form 眞 a child must not learn; else of the first lesson there.
+void lessonWithZhen(MainWindowHarness &h)
+{
+    for (int unit = 0; unit < 12; ++unit)
+        for (int lesson = 0; lesson < 16 && h.select({0, 0, unit, lesson}); ++lesson)
+            if (h.main().shared().word_list.value_or(QStringList()).contains(QStringLiteral("真")))
+                return lessonPage(h, {0, 0, unit, lesson});
+    lessonPage(h, {0, 0, 1, 0});
+}
+
 // Answers the question on show with a real click on the right button, then lets
 // the next question come (the one-second timer's tick) and slide in.
 void answerRight(MainWindowHarness &h, std::array<QPushButton *, 4> FourChoiceDrills::*buttons)
@@ -562,6 +573,7 @@ const View views[] = {
              clickAt(test->btnexit);
          lessonPage(h, {0, 0, 1, 0});
      }},
+    {"TBlesson-volume1-zhen", lessonWithZhen},
     {"TBlesson-volume5",
      [](MainWindowHarness &h) {
          lessonPage(h, {0, 4, 0, 1});

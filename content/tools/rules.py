@@ -187,6 +187,9 @@ def expected_readings(line, items, words, cedict):
             counted = bool(prev) and (prev in NUMERALS or prev in COUNTERS or prev in "哪多"
                                       or prev == "只" and line[i - 2:i - 1] == "一")
             r = ("zhī", "只 zhī counting after a number") if counted else ("zhǐ", "只 zhǐ 'only' after no number")
+        elif c == "种" and alone and is_han(line[i + 1:i + 2] or "。"):
+            kind = bool(prev) and (prev in NUMERALS or prev in COUNTERS or prev in "各哪多某些")
+            r = ("zhǒng", "种 zhǒng 'kind' after a number") if kind else ("zhòng", "种 zhòng 'plant' as a verb")
         elif c in ONLY_IN:
             common, rare, words_of = ONLY_IN[c]
             inside = any(line.startswith(w, i - k) for w in words_of for k in range(len(w)) if w[k] == c and i >= k)

@@ -8,7 +8,7 @@
 //
 // STRIDE n measures every n-th character of the pack (1: all of them).
 // Needs content/node_modules (scripts/setup.sh) and Debian's zinnia model.
-#include "pad/PadInstall.h"
+#include "pack/PadInstall.h"
 #include "pad/PadRecognizer.h"
 
 #include <QCoreApplication>

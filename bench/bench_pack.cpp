@@ -6,9 +6,9 @@
 //   Records         making the character records of all twelve volumes
 // The ratios against the baseline are printed after the run. The recordings and
 // movies themselves are made once and then kept; their time is the build's figure.
-#include "content/pack/PackChecks.h"
-#include "content/pack/PackRecords.h"
-#include "content/pack/SoundPlan.h"
+#include "pack/PackChecks.h"
+#include "pack/PackRecords.h"
+#include "pack/SoundPlan.h"
 
 #include "RatioReporter.h"
 #include <QDirIterator>

@@ -56,6 +56,7 @@ import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+from rules import WORDS as REVIEWED  # noqa: E402
 from unihan import pinlu_readings, read_fields, tgh_readings  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
@@ -91,6 +92,8 @@ WORD_READINGS = {("隆", "lōng"): "lóng", ("碌", "lū"): "lù", ("嘀", "dī"
 # Characters whose words are mostly of war, death, crime or vice: a compound word
 # with one of them must be a word of the (reviewed) lesson texts (冠军, 天敌, 鞭炮).
 GRIM = set("军兵敌炮枪杀死尸葬坟墓鬼血战毒赌酒婚孕奸淫监狱囚刑罪贿魔妖党政革")
+# Words too light to make a phrase with a character of the texts (待一, 数了, 钉在).
+LIGHT = set("一了着过的地得不也都就在是和与把被向从给又还才很")
 PUNCT = set("，。！？、：；“”‘’《》·…—（）")
 
 
@@ -331,10 +334,15 @@ def segment_lines(lines):
 
 def load_words():
     """The modern word list; a word of lexicon.tsv keeps the reading there (the
-    readings tools/readingcheck.py checked and mended)."""
+    readings tools/readingcheck.py checked and mended), a word the check reviewed
+    (rules.WORDS) takes that reading."""
     words = json.load(open(os.path.join(NODE, "@pinyin-pro/data/json/modern.json"), encoding="utf-8"))
     for _, (w, py) in table(os.path.join(CONTENT, "lexicon.tsv")):
         if w in words and len(py.split(" ")) == len(w):
+            words[w] = [py, words[w][1]]
+    # The reviewed readings of the reading check win over the list's (哇啦 wā lā).
+    for w, py in REVIEWED.items():
+        if w in words:
             words[w] = [py, words[w][1]]
     index = collections.defaultdict(list)
     for w, (py, f) in words.items():
@@ -539,6 +547,73 @@ class Writer:
                 return True
         return False
 
+    def text_phrases(self):
+        """{char: {reading: Counter(phrase)}}: every reading the lesson texts give
+        a character (the reading it stands for), with the short phrase of the text
+        that holds it: the library's word of two or three characters, or a
+        particle (a neutral reading) with the word before it (慢慢地, 高兴地)."""
+        out = collections.defaultdict(lambda: collections.defaultdict(collections.Counter))
+        self.phrases = {}
+        for v in self.volumes:
+            for key in v.lessons():
+                for s, items in v.texts[key].parts():
+                    spans, i = [], 0
+                    for w in self.segments.get(s, []):
+                        spans.append((i, i + len(w)))
+                        i += len(w)
+                    for a, b in spans:
+                        for p in range(a, min(b, len(items))):
+                            c = s[p]
+                            r = self.uni.lesson_reading(c, items[p]) if is_han(c) else None
+                            if r is None:
+                                continue
+                            out[c][r]  # the reading is met even without a phrase
+                            before = [x for x in spans if x[1] == a and x[1] - x[0] <= 2]
+                            sides = [(a, b)]
+                            if b - a == 1 and not toned(r):
+                                # a particle with the word before it (慢慢地, 高兴地)
+                                sides = [(p - 2 if p >= 2 and s[p - 1] == s[p - 2] else before[0][0] if before else a, b)]
+                            for lo, hi in sides:
+                                w = s[lo:hi]
+                                rest = w.replace(c, "", 1)
+                                if not 2 <= len(w) <= 3 or not all(is_han(x) for x in w) or w in self.blocked:
+                                    continue
+                                if len(w) - len(rest) == 1 and hi - lo > b - a and rest in LIGHT:
+                                    continue  # 待一, 数了, 钉在: no phrase to show
+                                py = " ".join(items[lo:hi])
+                                if self.phrases.setdefault(w, py) == py:
+                                    out[c][r][w] += 1
+        return out
+
+    def shown_readings(self, c, first, known, read_words, old_words):
+        """The readings shown for a character and its compound words. The first
+        reading is the lesson text's; a further reading is shown when the lesson
+        texts read the character so (地 de beside dì) or a frequent word does, and
+        only with a word that reads it exactly (一切 for 切 qiè, never 切口 qiē):
+        a word of the list, else for a particle the texts' phrase (慢慢地). The
+        first reading keeps the other places, at least one."""
+        in_texts = self.text_reads.get(c, {})
+        others = [r for r in sorted(in_texts, key=lambda r: -sum(in_texts[r].values())) if r != first]
+        others += [r for r in self.uni.readings(c) if r != first and r not in others and self.met(c, r)]
+        shown, extra = [], []
+        for r in others:
+            if len(shown) == 2:
+                break
+            got = [w for w in self.compound_words(c, r, known, read_words, old_words, exact=True) if w not in extra]
+            if not got and not toned(r):
+                got = [w for w, _ in in_texts.get(r, collections.Counter()).most_common()
+                       if w not in self.words and self.fit(w)
+                       and agrees(c, self.phrases[w].split(" ")[w.index(c)], r)][:1]
+            if got:
+                shown.append(r)
+                extra.append(got[0])
+        # A neutral syllable reads a toned first reading (桌子 zi for zǐ) unless
+        # the neutral one is shown as a reading of its own (哗啦 la, not lā).
+        exact = any(bare(r) == bare(first) and not toned(r) for r in shown)
+        ws = [w for w in self.compound_words(c, first, known, read_words, old_words, exact=exact) if w not in extra]
+        ws = ws[:max(1, 3 - len(extra))]
+        return [first] + shown, ws + extra
+
     def word_starts(self, line):
         """Where the two-character words of a text line start, as the pinyin
         library cuts the line (有喜鹊 holds no word 有喜)."""
@@ -549,7 +624,7 @@ class Writer:
             i += len(w)
         return out
 
-    def compound_words(self, c, reading, known, read_words, old_words):
+    def compound_words(self, c, reading, known, read_words, old_words, exact=False):
         cands = []
         for w in self.index.get(c, ()):
             if w in self.blocked or not all(ch in self.uni.level1 for ch in w) or w in self.lexicon_conflicts:
@@ -557,11 +632,11 @@ class Writer:
             if any(ch in GRIM for ch in w) and w not in self.text_words:
                 continue
             py = self.word_syllables(w).split(" ")
-            if not agrees(c, py[w.index(c)], reading):
+            if py[w.index(c)] != reading if exact else not agrees(c, py[w.index(c)], reading):
                 continue
             f = self.words[w][1]
             rare = w not in self.text_words and self.rank.get(w, len(self.rank)) >= self.word_cutoff
-            if f < 1e-10 and w not in read_words:
+            if f < (1e-12 if exact else 1e-10) and w not in read_words:
                 continue
             cands.append((rare, w not in read_words, w not in self.text_words, not all(ch in known for ch in w),
                           w not in old_words, -f, w))
@@ -617,6 +692,7 @@ class Writer:
                             text_readings.setdefault(w, set()).add(" ".join(items[i:i + 2]))
         # Words of any lesson text: a child meets them in the course.
         self.text_words = set(text_readings)
+        self.text_reads = self.text_phrases()
         # A word the texts read two ways keeps the word list's reading, and so
         # does a word whose characters a text reads side by side otherwise
         # (感激地点点头 holds no 地点 dìdiǎn).
@@ -656,12 +732,10 @@ class Writer:
                 must = set(ranked[:share])
                 for c in new:
                     reading = self.lesson_reading(c, t)
-                    others = [r for r in self.uni.readings(c) if r != reading and self.met(c, r)]
-                    readings = ([reading] + others)[:3]
                     old_words = set(self.old.get(c, ([], [], None))[1])
-                    ws = self.compound_words(c, reading, known, read_words, old_words)
+                    readings, ws = self.shown_readings(c, reading, known, read_words, old_words)
                     for w in ws:
-                        self.lexicon.setdefault(w, self.words[w][0])
+                        self.lexicon.setdefault(w, self.words[w][0] if w in self.words else self.phrases[w])
                         self.stats["compound words"] += 1
                         self.stats["compound words kept"] += w in old_words
                     s, items = self.sentence(c, reading, t, known)

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Prints the curriculum figures of the demo pack (content/volumes).
 
-  python3 content/tools/figures.py [CONTENT_FOLDER]
+  python3 content/tools/figures.py [FOLDER]
+
+FOLDER is the content folder (the default) or the repository that holds it; a
+folder with no volumes/NN/characters.tsv is refused, never counted as empty.
 
 Frequency rank: Unihan kHanyuPinlu counts summed over a character's readings, over
 the simplified characters of kTGH (the Table of General Standard Chinese
@@ -20,6 +23,7 @@ ranks after all counted ones.
   left out) against the length a teacher expects of the grade, and the new
   characters a lesson brings (fewest, average, most).
 """
+import glob
 import json
 import os
 import sys
@@ -44,10 +48,11 @@ def rows(path):
     if not os.path.exists(path):
         return None
     out = []
-    for line in open(path, encoding="utf-8"):
-        if line.startswith("#") or not line.strip():
-            continue
-        out.append(line.rstrip("\n").split("\t"))
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            out.append(line.rstrip("\n").split("\t"))
     return out
 
 
@@ -103,11 +108,25 @@ def share(part, whole):
     return "%d/%d (%.1f %%)" % (part, whole, 100.0 * part / whole if whole else 0)
 
 
-def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+def content_folder(folder):
+    """The content folder given or held by the repository given; exits naming
+    the folder when it holds no lesson tables (a count of 0 would look true)."""
+    for candidate in (folder, os.path.join(folder, "content")):
+        if glob.glob(os.path.join(candidate, "volumes", "[0-9][0-9]", "characters.tsv")):
+            return candidate
+    sys.exit("figures: %s holds no volumes/NN/characters.tsv: give the content folder or the repository" % folder)
+
+
+def main(argv=None):
+    argv = sys.argv[1:] if argv is None else argv
+    content = content_folder(argv[0] if argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     rank = frequency_ranks()
     top = lambda n: {c for c, r in rank.items() if r <= n}
     pack = read_pack(content)
+    lost = [v for v, chars, texts, _ in pack if texts and not chars]
+    if lost:
+        sys.exit("figures: volume(s) %s of %s have texts but no characters.tsv rows" % (
+            ",".join(map(str, lost)), content))
     taught_by = {}
     taught = set()
     for v, chars, _, _ in pack:
@@ -160,7 +179,7 @@ def main():
         print("  volume %2d: %2d texts, %4.0f characters%s; new characters %d-%d, %.1f on average" % (
             v, count, avg, " (expected %d or more%s)" % (want, "" if avg >= want else ", SHORT") if want else "",
             lo, hi, mean))
-    word_figures(pack, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    word_figures(pack, content)
 
 
 def word_figures(pack, folder):
@@ -169,6 +188,9 @@ def word_figures(pack, folder):
     sentences of the grade's length (at most 25 characters in volumes 1-4, 40
     above, ending in 。！？, not beginning with a bare 它/他/她)."""
     path = os.path.join(folder, "node_modules", "@pinyin-pro", "data", "json", "modern.json")
+    if not os.path.exists(path):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "node_modules", "@pinyin-pro", "data",
+                            "json", "modern.json")
     if not os.path.exists(path):
         return
     with open(path, encoding="utf-8") as f:

@@ -4,7 +4,11 @@
   python3 content/tools/readingcheck.py [--fix] [--content DIR] [--quiet]
 
 Read: every line of volumes/NN/texts.tsv and sentences.tsv (one pinyin item per
-character), every word of lexicon.tsv and the lesson words of words.tsv. Each
+character), every word of lexicon.tsv and the lesson words of words.tsv; and
+the readings of volumes/NN/characters.tsv with their compound words: every
+reading shown must be read so by one of the character's words (the first one
+by a word or its sentence), every word must read the character with a reading
+shown (切 qiè with 一切, never with 切口 qiē alone). Each
 character's reading is compared with
 
   1. the library: pinyin-pro (with the word list of @pinyin-pro/data) reading the
@@ -250,6 +254,68 @@ def canonical(word, forms, cedict):
     return out
 
 
+def shown_words(content):
+    """Faults of the readings shown for a character and its compound words
+    (volumes/NN/characters.tsv with lexicon.tsv): a further reading that none of
+    the words reads (切 qiè beside 切口 qiē only), a word that reads the character
+    with none of the readings shown, a first reading neither a word nor the
+    example sentence reads. A neutral syllable stands for a toned reading only
+    when the neutral one is not shown as a reading of its own."""
+    lexicon = {}
+    with open(os.path.join(content, "lexicon.tsv"), encoding="utf-8") as f:
+        for line in f:
+            cols = line.rstrip("\n").split("\t")
+            if not line.startswith("#") and len(cols) >= 2:
+                lexicon[cols[0]] = cols[1].split(" ")
+    faults = []
+    for path in sorted(glob.glob(os.path.join(content, "volumes", "*", "characters.tsv"))):
+        sentences = {}
+        spath = os.path.join(os.path.dirname(path), "sentences.tsv")
+        if os.path.exists(spath):
+            with open(spath, encoding="utf-8") as f:
+                for line in f:
+                    cols = line.rstrip("\n").split("\t")
+                    if not line.startswith("#") and len(cols) >= 3:
+                        sentences[cols[0]] = (cols[1], cols[2].split(" "))
+        with open(path, encoding="utf-8") as f:
+            rows = f.readlines()
+        for number, raw in enumerate(rows, 1):
+            cols = raw.rstrip("\n").split("\t")
+            if raw.startswith("#") or len(cols) < 5:
+                continue
+            c = cols[2]
+            readings = [numbered(r) for r in cols[4:7] if r]
+            neutral = {r[:-1] for r in readings if r.endswith("5")}
+
+            def carries(syllable, reading):
+                said = numbered(syllable)
+                if said == reading or same_reading(c, said, reading):
+                    return True
+                return said.endswith("5") and said[:-1] == reading[:-1] and said[:-1] not in neutral
+
+            where = "%s:%d: %s" % (os.path.relpath(path, content), number, c)
+            said = []
+            for w in [w for w in cols[7:10] if w]:
+                py = lexicon.get(w)
+                if not py or len(py) != len(w):
+                    faults.append("%s: the word %s has no reading in lexicon.tsv" % (where, w))
+                    continue
+                mine = [py[k] for k, ch in enumerate(w) if ch == c]
+                said += mine
+                if not any(carries(m, r) for m in mine for r in readings):
+                    faults.append("%s: the word %s reads it %s, none of %s" % (
+                        where, w, "/".join(mine), " ".join(marked(r) for r in readings)))
+            for k, r in enumerate(readings):
+                shown = any(carries(m, r) for m in said)
+                if k == 0 and not shown and c in sentences:
+                    text, items = sentences[c]
+                    shown = any(ch == c and carries(it, r) for ch, it in zip(text, items))
+                if not shown:
+                    faults.append("%s: no %s reads it %s" % (
+                        where, "compound word or sentence" if k == 0 else "compound word", marked(r)))
+    return faults
+
+
 def main(argv):
     fix = "--fix" in argv
     quiet = "--quiet" in argv
@@ -279,6 +345,10 @@ def main(argv):
         print("%s:%d: %s in 「%s」 read %s%s; library %s, dictionary %s (%s)" % (
             os.path.relpath(place.path, content), place.number, place.line[i], place.line[a:b], place.items[i],
             ", not " + want if want else "", said, "/".join(sorted(seen)) or "-", why))
+    shown = shown_words(content)
+    for fault in shown:
+        print(fault)
+        left.append(None)
     split = consistency(places, libs, cedict)
     for word, forms in sorted(split.items()):
         want = canonical(word, forms, cedict)
@@ -301,6 +371,7 @@ def main(argv):
     for kind, (checked, found, listed) in counts.items():
         print("%ss: %d readings checked, %d disagreements, %d listed as reviewed exceptions" % (
             kind, checked, found, listed))
+    print("characters: readings shown with their words, %d faults" % len(shown))
     print("%d mended, %d left; %d reviewed exceptions in the table" % (mended, len(left), len(exceptions)))
     return 1 if left else 0
 

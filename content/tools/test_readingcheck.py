@@ -16,6 +16,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+import figures  # noqa: E402
 import readingcheck  # noqa: E402
 
 # A phrase of the pack, the wrong reading planted into its first place, and the
@@ -31,6 +32,12 @@ PLANTED = [
     ("北斗", "běi dòu", "斗"),          # a reviewed word
     ("一场大雪", "yì chǎng dà xuě", "场"),  # 场 counting snow
     ("背着书包", "bèi zhe shū bāo", "背"),  # the library reads bèi, the pack bēi
+    ("从一数到", "cóng yì shǔ dào", "一"),   # counting from one: yī, not yì
+    ("一步一步", "yī bù yī bù", "一"),        # not counted: yí before a fourth tone
+    ("夹在", "jiá zài", "夹"),              # jiá only in 夹袄 and the like
+    ("只露出", "zhī lù chū", "只"),          # 'only': zhǐ (the library counts)
+    ("两只手", "liǎng zhǐ shǒu", "只"),      # counted: zhī
+    ("一笔一画地", "yì bǐ yí huà dì", "地"),  # the adverbial 地 after 一X一Y
 ]
 
 
@@ -113,6 +120,71 @@ class ReadingCheckTest(unittest.TestCase):
             code, out = run(to)
             self.assertEqual(code, 1)
             self.assertIn("the word 故事 is read", out)
+
+
+# A character's row changed in a copy (readings, compound words) and the fault
+# the check must name: a reading shown beside words that read it otherwise.
+SHOWN = [
+    ("切", None, ["切口"], "no compound word reads it qiè"),              # 切口 is qiē
+    ("同", None, ["同学", "同时", "合同"], "no compound word reads it tòng"),  # 合同 hétong, not 胡同
+    ("地", ["dì"], None, "the word 慢慢地 reads it de, none of dì"),       # the particle left out
+]
+
+
+def set_row(to, char, readings, words):
+    for path in glob.glob(os.path.join(to, "volumes", "*", "characters.tsv")):
+        with open(path, encoding="utf-8") as f:
+            lines = f.readlines()
+        for n, line in enumerate(lines):
+            cols = line.rstrip("\n").split("\t")
+            if line.startswith("#") or cols[2] != char:
+                continue
+            if readings is not None:
+                cols[4:7] = (readings + ["", "", ""])[:3]
+            if words is not None:
+                cols[7:10] = (words + ["", "", ""])[:3]
+            lines[n] = "\t".join(cols) + "\n"
+            with open(path, "w", encoding="utf-8") as f:
+                f.writelines(lines)
+            return "%s:%d: %s: " % (os.path.relpath(path, to), n + 1, char)
+    raise AssertionError("no row for " + char)
+
+
+class ShownReadingsTest(unittest.TestCase):
+    def test_every_reading_shown_has_a_word_read_so(self):
+        with tempfile.TemporaryDirectory() as to:
+            copy_tables(to)
+            places = [set_row(to, char, readings, words) for char, readings, words, _ in SHOWN]
+            code, out = run(to)
+            self.assertEqual(code, 1)
+            for where, (char, _, _, fault) in zip(places, SHOWN):
+                with self.subTest(char=char):
+                    self.assertIn(where + fault, out)
+
+
+class FiguresTest(unittest.TestCase):
+    def figures(self, folder):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            figures.main([folder])
+        return out.getvalue()
+
+    def test_the_content_folder_and_its_repository_give_the_same_true_figures(self):
+        from_content = self.figures(CONTENT)
+        self.assertEqual(self.figures(os.path.dirname(CONTENT)), from_content)
+        first = from_content.splitlines()[0]
+        counts = [int(cell.split(":")[1]) for cell in first.split(" - ")[0].split()[3:]]
+        self.assertEqual(len(counts), 12, first)
+        self.assertTrue(all(n >= 100 for n in counts), first)
+        top300 = int(from_content.split("top 300 taught by volume 2: ")[1].split("/")[0])
+        self.assertGreaterEqual(top300, 285)
+
+    def test_a_folder_without_lesson_tables_is_refused_not_counted_as_empty(self):
+        with tempfile.TemporaryDirectory() as empty:
+            os.makedirs(os.path.join(empty, "volumes", "01"))
+            with self.assertRaises(SystemExit) as refused:
+                self.figures(empty)
+            self.assertIn(empty, str(refused.exception.code))
 
 
 if __name__ == "__main__":

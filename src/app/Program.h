@@ -7,7 +7,7 @@
 // modes, which nothing shows at start-up, are made right after its first paint.
 #include "platform/audio/AudioEngine.h"
 #include "shell/Services.h"
-#include "shell/StartupWindows.h"
+#include "app/StartupWindows.h"
 #include "shell/movies/PlayerFactory.h"
 
 #include <QObject>

@@ -34,17 +34,13 @@ void Dictation::TB_listenAndWriteClick(QObject *)
         return;
     }
     // The refusals come first, so that a refused dictation leaves the toolbar as it was.
-    m.stopChooserTimers();
     m.pressModeButton(m.TB_listenAndWrite);
-    m.closeTopicWindows();
+    m.leaveFor(ModeId::Dictation);
     m.Flashbg->unload();
-    m.freeAudio(ReadingSlot);
     m.pnl_lianxu->hide();
     m.pro_hanzi->hide();
-    m.hideLessonTest();
     m.pnl_info->hide();
     m_engine.stop();
-    m.Timer11->stop();
     m.Timer11->setProperty("tag", 0);
     m.services().random.reseed();
     m.pnlmain->hide();

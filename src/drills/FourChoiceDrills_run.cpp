@@ -80,15 +80,11 @@ void FourChoiceDrills::N18Click(QObject *sender)
     m.pressModeButton(m.TB_zclx);
     for (QAction *item : {m.N21, m.N19, m.N20, m.N18})
         item->setChecked(item == sender);
-    m.stopChooserTimers();
-    m.closeTopicWindows();
+    m.leaveFor(ModeId::Drills);
     m.Flashbg->unload();
-    m.freeAudio(ReadingSlot);
     m.pnl_lianxu->hide();
     m.pro_hanzi->hide();
-    m.hideLessonTest();
     m.pnl_info->hide();
-    m.stopTimers({m.tim_tx, m.Timer11});
     m.Timer11->setProperty("tag", 0);
     m.pnlmain->hide();
 

@@ -66,6 +66,52 @@ QString widenBrackets(const QString &stem, const QStringList &answers)
     return out;
 }
 
+namespace {
+
+// Where a blank's marker ends: after the spaces and the closing bracket of a
+// bracket blank whose "（" is at, after the run of "＿" of an underline blank.
+qsizetype markerEnd(const QString &stem, qsizetype at, bool underline)
+{
+    const QChar fill = underline ? QChar(0xFF3F) : QChar(0x3000);
+    qsizetype end = underline ? at : at + 1;
+    while (end < stem.size() && stem.at(end) == fill)
+        ++end;
+    if (!underline && end < stem.size() && stem.at(end) == QChar(0xFF09))
+        ++end;
+    return end;
+}
+
+bool isSpace(QChar c)
+{
+    return c == QChar(0x3000) || c == QLatin1Char(' ');
+}
+
+} // namespace
+
+QString roomForMarks(const QString &stem, bool underline)
+{
+    QString out = stem;
+    const QString &marker = underline ? underlineMarker : bracketMarker;
+    qsizetype from = 0;
+    for (int k = 0; k < 4; ++k) {
+        const qsizetype at = out.indexOf(marker, from);
+        if (at < 0)
+            break;
+        const qsizetype end = markerEnd(out, at, underline);
+        if (end >= out.size() || !isSpace(out.at(end)))
+            out.insert(end, QChar(0x3000));
+        from = end;
+    }
+    return out;
+}
+
+int markColumn(const QString &stem, int p, int column, int cells, bool underline)
+{
+    const qsizetype after = qsizetype(std::max(p, 0)) + cells;
+    const bool closed = !underline && after < stem.size() && stem.at(after) == QChar(0xFF09);
+    return column + cells + (closed ? 1 : 0);
+}
+
 int markerCells(const QString &stem, int p, int next, bool underline)
 {
     const QChar mark = underline ? QChar(0xFF3F) : QChar(0x3000);

@@ -34,6 +34,13 @@ BlankScan scanUnderlineBlanks(const QString &stem, const QStringList &answers);
 // more: ideographic spaces are added to a marker too short for its answer, so
 // that the field never covers the closing bracket.
 QString widenBrackets(const QString &stem, const QStringList &answers);
+// The stem with a cell of room for each blank's result mark: an ideographic space
+// after the closing bracket of a bracket blank, after the run of "＿" of an
+// underline blank (none where that cell is already a space). The mark then
+// stands clear of the bracket and of the next character.
+QString roomForMarks(const QString &stem, bool underline);
+// The column of a blank's mark: the cell after its marker (and its closing bracket).
+int markColumn(const QString &stem, int p, int column, int cells, bool underline);
 // The cells a blank's field covers: its marker. For a bracket blank (p the cell
 // after "（") the run of ideographic spaces there; for an underline blank the run
 // of "＿" from p, ending where the next blank (next, or -1) begins. At least 1.

@@ -16,8 +16,10 @@ int PaperBuilder::buildBlanks(const TestQuestion &q, BuiltQuestion &b, int y)
     const Header h = header(q, b, y, W() - 50);
     const bool underline = q.kind == 13 || q.kind == 16;
     const QStringList answers{q.item[2], q.item[3], q.item[4], q.item[5]};
-    // Every field as wide as its marker, and every bracket wide enough for its answer.
-    const QString text = underline ? q.item[1] : widenBrackets(q.item[1], answers);
+    // Every field as wide as its marker, every bracket wide enough for its answer,
+    // and a cell after each marker for its result mark.
+    const QString text =
+        roomForMarks(underline ? q.item[1] : widenBrackets(q.item[1], answers), underline);
     auto *stem = new StemLabel(text, textFont(), m_ctx.paper);
     stem->setObjectName(QStringLiteral("lbl_pnl%1").arg(b.control));
     b.stem = stem;
@@ -49,11 +51,15 @@ int PaperBuilder::buildBlanks(const TestQuestion &q, BuiltQuestion &b, int y)
         control->setObjectName(QStringLiteral("txt%1_%2").arg(b.control).arg(k + 1));
         if (item.shown) {
             const BlankCell cell = b.cells[k];
-            const int top = q.kind == 9 ? stem->y() + c + 2 : stem->y() + c * cell.row;
             const int row = q.kind == 9 ? 1 : cell.row;
+            const int top = stem->y() + stem->rowTop(row) + (q.kind == 9 ? 2 : 0);
             const int left = stem->columnX(row, cell.column);
             control->setGeometry(stem->x() + left, top,
                                  stem->columnX(row, cell.column + cells) - left, c);
+            const int mark = markColumn(text, scan.p[size_t(k)], cell.column, cells, underline);
+            const int markLeft = stem->columnX(row, mark);
+            item.markPlace =
+                QRect(stem->x() + markLeft, top, stem->columnX(row, mark + 1) - markLeft, c);
             item.state = open ? answer::Verify : answer::Wrong;
             item.points = open ? 0 : q.pointValue();
             ++markCount;

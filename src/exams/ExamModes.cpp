@@ -67,6 +67,24 @@ void LessonTest::enter(QObject *)
     test->FormShow();
 }
 
+void LessonTest::leave()
+{
+    Tfrm_Main &w = m_main;
+    if (w.windows.frm_mkcy && w.windows.frm_mkcy->isVisible())
+        w.windows.frm_mkcy->hide();
+    w.pnltime->hide();
+    w.pnltime->setText(QStringLiteral("计时开始"));
+}
+
+bool FullTest::letProgramClose()
+{
+    Tfrm_shijuan *paper = m_main.windows.frm_shijuan;
+    if (!paper || !paper->isVisible())
+        return true;
+    paper->close();
+    return false;
+}
+
 void FullTest::tim_menuTimer()
 {
     m_main.tim_menu->stop();
@@ -114,8 +132,7 @@ void FullTest::enter(QObject *sender)
         test->FormShow();
         host->move(0, 0);
     }
-    w.stopTimers({w.Timer11, w.Timer21, w.tim_tx, w.Timer1});
-    w.freeAudio(ReadingSlot);
+    w.leaveFor(ModeId::FullTest);
 }
 
 void installExams(Tfrm_Main &main)

@@ -18,6 +18,8 @@ class LessonTest : public StudyMode
 public:
     explicit LessonTest(Tfrm_Main &main) : m_main(main) {}
     void enter(QObject *sender) override;
+    // The test window and its clock hidden, the clock reset to "计时开始".
+    void leave() override;
 
 private:
     Tfrm_Main &m_main;
@@ -28,6 +30,8 @@ class FullTest : public StudyMode
 public:
     explicit FullTest(Tfrm_Main &main) : m_main(main) {}
     void enter(QObject *sender) override;
+    // A paper on show is closed first; the program closes on the next request.
+    bool letProgramClose() override;
     // The first tick of tim_menu: one sub-entry per paper under each volume.
     void tim_menuTimer();
 

@@ -30,8 +30,18 @@ MarkResult mark(const PaperItems &items, Test test, const MarkSizes &sizes, cons
         auto put = [&](const QString &file, QPoint pos, QSize size) {
             r.marks.append({file, pos, i, size});
         };
-        // Beside its control, on the control's own row.
+        // In the place kept for it, else beside its control, on the control's own row.
         auto beside = [&](const QString &file) {
+            const QRect &own = it.markPlace;
+            if (!own.isEmpty()) {
+                QSize size = rowSized(sizes.small, own.height());
+                size = size.scaled(size.boundedTo(own.size()), Qt::KeepAspectRatio);
+                put(file,
+                    own.topLeft() + QPoint((own.width() - size.width()) / 2,
+                                           (own.height() - size.height()) / 2),
+                    size);
+                return;
+            }
             const QSize size = rowSized(sizes.small, std::max(1, c.height()));
             put(file, {c.x() + c.width(), c.y() + (c.height() - size.height()) / 2}, size);
         };

@@ -36,6 +36,7 @@ struct GradableItem
     bool exact{false}; // blank fields of a lesson test compare without normalising
     QString current;   // ticked digits, drawn pairs, typed text or chosen mark
     QRect rect;        // the control on the paper
+    QRect markPlace;   // a small mark's own place (empty: beside rect)
     int partner{-1};   // strike-out word: index of the pair's other word
     bool toStrike{false};
     bool struck{false};

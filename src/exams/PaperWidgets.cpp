@@ -2,6 +2,7 @@
 
 #include "shell/Fonts.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QHash>
 #include <QMouseEvent>
@@ -83,7 +84,7 @@ QFont pinyinFont(int pixelSize)
 }
 
 StemLabel::StemLabel(const QString &text, const QFont &font, QWidget *parent)
-    : QWidget(parent), m_cell(std::max(1, font.pixelSize())),
+    : QWidget(parent), m_cell(std::max(1, font.pixelSize())), m_pitch(m_cell * 7 / 4),
       m_latin(pinyinFont(std::max(1, font.pixelSize() * 4 / 5)))
 {
     setFont(font);
@@ -124,7 +125,7 @@ StemLabel::StemLabel(const QString &text, const QFont &font, QWidget *parent)
         m_x.append(xs);
         m_runs.append(runs);
     }
-    resize(widest, int(m_lines.size()) * m_cell);
+    resize(widest, rowTop(int(m_lines.size()) - 1) + m_cell);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -143,12 +144,12 @@ void StemLabel::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     const QRect dirty = event->rect();
-    const int first = std::max(0, dirty.top() / m_cell);
-    const int last = std::min(int(m_lines.size()) - 1, dirty.bottom() / m_cell);
+    const int first = std::max(0, (dirty.top() - m_cell) / m_pitch);
+    const int last = std::min(int(m_lines.size()) - 1, dirty.bottom() / m_pitch);
     for (int row = first; row <= last; ++row) {
         const QString &line = m_lines[row];
         const QList<int> &xs = m_x[row];
-        const int y = row * m_cell;
+        const int y = rowTop(row);
         for (const Run &run : m_runs[row]) {
             const int left = xs[run.from], right = xs[run.to];
             if (right < dirty.left() || left > dirty.right())
@@ -282,6 +283,31 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, 
     setTextColour(label, colour);
     label->adjustSize();
     return label;
+}
+
+QRect drawnExtent(const QWidget *w)
+{
+    // A group of options or the matching panel: what its controls show (an
+    // option by its text, not its row).
+    if (w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const MatchingPanel *>(w)) {
+        QRect drawn;
+        for (const QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            drawn |= qobject_cast<const QAbstractButton *>(child)
+                         ? QRect(child->pos(), child->sizeHint().boundedTo(child->size()))
+                         : drawnExtent(child);
+        }
+        if (!drawn.isNull())
+            return drawn.translated(w->pos());
+    }
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (!label || label->wordWrap() || label->text().isEmpty())
+        return w->geometry();
+    QRect r(w->pos(), label->sizeHint().boundedTo(w->size()));
+    if (label->alignment() & Qt::AlignHCenter)
+        r.moveLeft(w->x() + (w->width() - r.width()) / 2);
+    return r;
 }
 
 QLabel *pictureLabel(const QString &path, QWidget *parent)

@@ -42,13 +42,19 @@ private:
 // A stem: its own line breaks only, every Chinese character in a square cell of
 // the font's pixel height, so that the blank fields lie on their markers. A run
 // of Latin letters (pinyin, numbers) is written as words in the pinyin face and
-// takes the whole cells it needs.
+// takes the whole cells it needs. Its lines stand apart as a printed paper's do:
+// a line starts rowPitch() below the one before (a field on one line never
+// touches the field on the next).
 class StemLabel : public QWidget
 {
     Q_OBJECT
 public:
     StemLabel(const QString &text, const QFont &font, QWidget *parent);
     int cell() const { return m_cell; }
+    // The distance from the top of one line to the top of the next.
+    int rowPitch() const { return m_pitch; }
+    // The top of line row within the stem.
+    int rowTop(int row) const { return row * m_pitch; }
     QString text() const { return m_lines.join(QLatin1Char('\n')); }
     // Where the character at column of line row starts (cells past the last line
     // or the line's end go on by whole cells).
@@ -68,6 +74,7 @@ private:
     QList<QList<int>> m_x;    // per line: the left edge of every character, and the end
     QList<QList<Run>> m_runs; // per line
     int m_cell;
+    int m_pitch;
     QFont m_latin;
 };
 
@@ -140,5 +147,9 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, 
 // A question picture at its natural size, or an empty 105 × 105 box when the file
 // cannot be read.
 QLabel *pictureLabel(const QString &path, QWidget *parent);
+// What a control shows on its parent: a one-line label by the extent of its
+// text (where its alignment puts it), a group of options or the matching panel
+// by what its controls show, anything else by its geometry.
+QRect drawnExtent(const QWidget *w);
 // Text colour of a widget through its palette.
 void setTextColour(QWidget *w, const QColor &colour);

@@ -18,6 +18,8 @@
 namespace {
 const QColor keyRed(0xCA, 0x00, 0x00);
 const QColor scoreBack(0xEF, 0xF5, 0xFB);
+// The results panel's width at the window's right after hand-in.
+constexpr int resultsPanelWidth = 200;
 // What the big marks keep clear of: every text, picture and control on the paper
 // (a label by the extent of its text), and each question's stretch of the paper.
 MarkRoom markRoom(const PaperBuilder &builder, int visibleWidth)
@@ -25,24 +27,11 @@ MarkRoom markRoom(const PaperBuilder &builder, int visibleWidth)
     MarkRoom room;
     room.right = visibleWidth;
     QWidget *paper = builder.context().paper;
-    const auto extent = [](const QWidget *w) {
-        const auto *label = qobject_cast<const QLabel *>(w);
-        if (!label || label->wordWrap() || label->text().isEmpty())
-            return w->geometry();
-        QRect r(w->pos(), label->sizeHint().boundedTo(w->size()));
-        if (label->alignment() & Qt::AlignHCenter)
-            r.moveLeft(w->x() + (w->width() - r.width()) / 2);
-        return r;
-    };
     for (QWidget *w : paper->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (w->isHidden() || w->objectName() == QStringLiteral("mark"))
             continue;
         if (qobject_cast<MatchingPanel *>(w)) { // its items and the lines between them
-            QRect drawn;
-            for (const QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (!child->isHidden())
-                    drawn |= extent(child).translated(w->pos());
-            room.taken.append(drawn);
+            room.taken.append(drawnExtent(w));
             continue;
         }
         const QList<QAbstractButton *> options =
@@ -52,7 +41,7 @@ MarkRoom markRoom(const PaperBuilder &builder, int visibleWidth)
                 room.taken.append(QRect(w->pos() + o->pos(), o->sizeHint().boundedTo(o->size())));
             continue;
         }
-        room.taken.append(extent(w));
+        room.taken.append(drawnExtent(w));
     }
     const QList<BuiltQuestion> &qs = builder.questions;
     for (qsizetype i = 0; i < qs.size(); ++i) {
@@ -62,6 +51,18 @@ MarkRoom markRoom(const PaperBuilder &builder, int visibleWidth)
         room.questions.insert(qs[i].control, {top, std::max(top, bottom)});
     }
     return room;
+}
+
+// The right edge of what the paper shows: its width must reach it, so that
+// the child can scroll to all of it. The rules and headings across the whole
+// paper follow its width and do not count.
+int drawnRight(const QWidget *paper)
+{
+    int right = 0;
+    for (const QWidget *w : paper->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && !(w->x() == 0 && w->width() >= paper->width()))
+            right = std::max(right, drawnExtent(w).right() + 1);
+    return right;
 }
 
 } // namespace
@@ -153,7 +154,7 @@ void PaperWindow::buildResultsPanel()
 
 void PaperWindow::dockPaperArea()
 {
-    dock(pnlkey, Dock::Right, 200);
+    dock(pnlkey, Dock::Right, resultsPanelWidth);
     dock(sbox, Dock::Fill);
 }
 
@@ -180,7 +181,9 @@ bool PaperWindow::buildPaper(const QString &relativePath, TestFileKind kind, con
     const SharedState &s = m_main.shared();
     ctx.fonts = {s.paper_font_name,   s.paper_title_size, s.paper_text_size,
                  s.paper_choice_size, s.paper_check_size, s.paper_input_size};
-    ctx.width = sbox->viewport()->width();
+    // The questions keep out of the strip the results panel takes at hand-in:
+    // nothing of the paper then lies under the panel.
+    ctx.width = std::max(resultsPanelWidth, sbox->viewport()->width() - resultsPanelWidth);
     ctx.windowWidth = width();
     ctx.picturePath = [&services](const QString &name) {
         return services.paths.inFolder(QStringLiteral("Data\\TestPicture"), name);
@@ -197,15 +200,17 @@ bool PaperWindow::buildPaper(const QString &relativePath, TestFileKind kind, con
         if (!path.isEmpty())
             m_main.services().audio.play(SoundSlot, path);
     };
-    paper->resize(ctx.width, cursor);
+    const int paperWidth = sbox->viewport()->width();
+    paper->resize(paperWidth, cursor);
     m_builder = std::make_unique<PaperBuilder>(ctx, this);
     const int bottom = finishPaper(m_builder->build(file.questions, cursor));
-    paper->resize(ctx.width, bottom);
+    paper->resize(paperWidth, bottom);
     // Controls made on a paper already on screen show once told to; the hidden
     // blanks were told otherwise.
     for (QWidget *child : paper->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
             child->show();
+    paper->resize(std::max(paperWidth, drawnRight(paper)), bottom);
     txtkey->setPlainText(m_builder->key.join(QLatin1Char('\n')));
     keepPaperColours(this); // the questions just made
     return true;
@@ -234,12 +239,19 @@ void PaperWindow::handIn()
         if (!picture.isNull())
             *size = picture.size();
     }
-    // The results panel takes its room now, before the marks find theirs.
+    // The results panel takes its room now, before the marks find theirs; the
+    // paper gives up the strip its questions kept free for it.
     realign();
+    if (m_builder)
+        paper->resize(std::max(m_builder->context().width, sbox->viewport()->width()),
+                      paper->height());
     const MarkRoom room = m_builder ? markRoom(*m_builder, sbox->viewport()->width()) : MarkRoom{};
     m_result = m_mode == PaperMode::Paper ? markPaper(items, sizes, room)
                                           : markLessonTest(items, width(), sizes, room);
     placeMarks();
+    // Only what runs past the questions' width (a stem is never wrapped) is
+    // reached by scrolling sideways.
+    paper->resize(std::max(paper->width(), drawnRight(paper)), paper->height());
     lbl_right->setText(QString::number(m_result.right) + QStringLiteral("题"));
     lbl_wrong->setText(QString::number(m_result.wrong) + QStringLiteral("题"));
     if (lbl_heshi) // papers only

@@ -161,8 +161,8 @@ void Tfrm_shijuan::FormResize()
 {
     const int w = std::max(sbox->viewport()->width(), paper->width());
     for (QWidget *wide : {static_cast<QWidget *>(lblbiaoti), static_cast<QWidget *>(lbl_ceshitopic),
-                          static_cast<QWidget *>(shpline), static_cast<QWidget *>(shp_bot),
-                          static_cast<QWidget *>(lbl_bot)})
+                          static_cast<QWidget *>(shpline), static_cast<QWidget *>(Label6),
+                          static_cast<QWidget *>(shp_bot), static_cast<QWidget *>(lbl_bot)})
         if (wide)
             wide->resize(w, wide->height());
 }
@@ -175,6 +175,7 @@ void Tfrm_shijuan::btnkeyClick()
         return;
     }
     handIn();
+    FormResize(); // the headings across the paper's new width
     main().services().dialogs.information(
         QStringLiteral("试卷判断说明"),
         QStringLiteral("【特别说明】：\r\r1、在交卷判分时，对答案不固定的题目，软件不会扣分。\r\r"

@@ -1,8 +1,8 @@
 #include "learning/InstallLearning.h"
 
-#include "content/LessonStudy.h"
-#include "content/U_ShengZi.h"
+#include "learning/LessonStudy.h"
 #include "learning/QuickMemorization.h"
+#include "learning/U_ShengZi.h"
 #include "learning/WordStudy.h"
 #include "shell/U_Main.h"
 

@@ -125,7 +125,8 @@ void QuickMemorization::enter(QObject *)
         return;
     }
     w.raiseModeButtons({w.tb_zcxx, w.TBlesson, w.tbtest});
-    w.closeTopicWindows();
+    // The topics and the reading go even when no lesson is chosen.
+    w.leaveMode(ModeId::Topics);
     w.freeAudio(ReadingSlot);
     if (!w.shared().lessonChosen()) {
         dialogs.information(QStringLiteral("Kelvano练习说明！"),
@@ -133,11 +134,10 @@ void QuickMemorization::enter(QObject *)
         return;
     }
     w.pressModeButton(w.tb_zcsj);
-    w.hideLessonTest();
-    w.stopChooserTimers();
+    w.leaveFor(ModeId::QuickMemo);
     const QStringList words = w.shared().word_list.value_or(QStringList());
     if (words.isEmpty()) {
-        w.stopTimers({w.Timer11, w.Timer21, w.tim_tx});
+        w.stopTimers({w.Timer11, w.Timer21});
         dialogs.information(QStringLiteral("Kelvano说明！"),
                             QStringLiteral("您当前选择的课文，对应的课本中不包含相应的生字内容！"
                                            "\r\r\r请选择其它课文进行相关生字的学习与训练！"));

@@ -131,8 +131,7 @@ void WordStudy::enter(QObject *)
         return;
     }
     w.pressModeButton(w.tb_zcxx);
-    w.hideLessonTest();
-    w.closeTopicWindows();
+    w.leaveFor(ModeId::WordStudy);
     if (w.pnlrszc->isHidden()) {
         w.showStudyPanel(w.pnlrszc);
         w.pnl_zc->show();
@@ -146,9 +145,6 @@ void WordStudy::enter(QObject *)
         btn_zcshow();
         btn_zc_1Click(btn_zc[0]);
     }
-    w.freeAudio(ReadingSlot);
-    w.stopTimers({w.Timer11, w.Timer21, w.tim_tx});
-    w.stopChooserTimers();
     const QRect box = placeOnStage(w.Flashbg->width(), w.Flashbg->height(), entryStrokeBox);
     w.FlashPlay_Main->setGeometry(box.translated(w.Flashbg->pos()));
     w.FlashPlay_Main->raise();

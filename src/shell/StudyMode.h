@@ -28,4 +28,13 @@ public:
     // Only the right-hand area changed size (the splitter moved): the mode's
     // controls take their places again; what the mode shows stays.
     virtual void areaResized() { relayout(); }
+    // Another entry takes over (the main window's table of mode entries says which
+    // modes leave for which): the mode hides the windows it opened, stops their
+    // clocks and lets go of their sounds. Leaving twice does nothing more.
+    virtual void leave() {}
+    // The program is asked to close. False when the mode closed a window of its own
+    // instead (a comprehensive test goes first, the program on the next close).
+    virtual bool letProgramClose() { return true; }
+    // True while the mode runs a timed test that a change of skin must not disturb.
+    virtual bool holdsSkin() const { return false; }
 };

@@ -111,11 +111,21 @@ public:
     // Show this mode button down and every other mode button up.
     void pressModeButton(QToolButton *button);
     void raiseModeButtons(std::initializer_list<QToolButton *> buttons);
-    // The per-lesson test window and the clock hidden, the clock reset to "计时开始".
-    void hideLessonTest();
-    // The matching game, the word-pair quiz and the topic chooser closed if visible.
-    void closeTopicWindows();
-    void stopChooserTimers();
+    // One row of the table of mode entries: what an entry makes leave.
+    struct ModeEntry
+    {
+        ModeId entry;
+        QList<ModeId> leaving;   // modes whose windows, clocks and sounds go
+        QList<QTimer *> stopped; // this window's timers stopped
+        QList<AudioSlot> freed;  // sound slots let go
+    };
+    // The table, one row per entry, in one place (U_Main_modes.cpp).
+    QList<ModeEntry> modeEntries() const;
+    // The other modes leave as entry's row says: their windows hidden, the
+    // timers stopped, the sounds freed.
+    void leaveFor(ModeId entry);
+    // That mode, when plugged in, leaves.
+    void leaveMode(ModeId id);
     void stopTimers(std::initializer_list<QTimer *> timers);
     void freeAudio(AudioSlot slot);
     // The panels of the right-hand area that show a mode.

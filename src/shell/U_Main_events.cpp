@@ -1,5 +1,4 @@
 // Resizing and closing the main window.
-#include "exams/U_shijuan.h"
 #include "platform/movie/MoviePlayer.h"
 #include "shell/Layout.h"
 #include "shell/Periphery.h"
@@ -82,11 +81,11 @@ void Tfrm_Main::resizeEvent(QResizeEvent *event)
 
 bool Tfrm_Main::FormCloseQuery()
 {
-    if (windows.frm_shijuan && windows.frm_shijuan->isVisible()) {
-        windows.frm_shijuan->close();
-        return false;
-    }
-    return true;
+    // Every mode is asked, so that each closes what it must go first.
+    bool mayClose = true;
+    for (const auto &[id, m] : m_modes)
+        mayClose = m->letProgramClose() && mayClose;
+    return mayClose;
 }
 
 void Tfrm_Main::FormClose()

@@ -1,11 +1,7 @@
 // Mode switching: the helpers every entry handler uses, and the entry handlers
 // of the modes that are not plugged in (see README.md).
-#include "exams/U_mkcy.h"
 #include "platform/movie/MoviePlayer.h"
 #include "shell/U_Main.h"
-#include "topics/UDDP.h"
-#include "topics/U_jinfanci_study.h"
-#include "topics/U_zhuanti_choice.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,29 +29,47 @@ void Tfrm_Main::raiseModeButtons(std::initializer_list<QToolButton *> buttons)
         b->setChecked(false);
 }
 
-void Tfrm_Main::hideLessonTest()
+// The table of mode entries. Each row names what leaves when that entry is taken:
+// the modes whose windows go (each mode knows its own), the timers of this window
+// that stop and the sound slots let go. What an entry shows, and its refusals,
+// are the entry's own.
+QList<Tfrm_Main::ModeEntry> Tfrm_Main::modeEntries() const
 {
-    if (windows.frm_mkcy && windows.frm_mkcy->isVisible())
-        windows.frm_mkcy->hide();
-    pnltime->hide();
-    pnltime->setText(QStringLiteral("计时开始"));
+    using M = ModeId;
+    // clang-format off
+    return {
+        // entry          modes that leave             timers stopped                               sounds freed
+        {M::LessonStudy, {M::LessonTest, M::Topics},  {Timer11, Timer21, tim_tx},                  {}},
+        {M::WordStudy,   {M::LessonTest, M::Topics},  {Timer11, Timer21, tim_tx},                  {ReadingSlot}},
+        {M::LessonTest,  {M::Topics},                 {Timer11, Timer21, tim_tx, Timer1, Timer2},  {ReadingSlot}},
+        {M::QuickMemo,   {M::LessonTest, M::Topics},  {tim_tx},                                    {ReadingSlot}},
+        {M::Drills,      {M::LessonTest, M::Topics},  {tim_tx, Timer11},                           {ReadingSlot}},
+        {M::Dictation,   {M::LessonTest, M::Topics},  {tim_tx, Timer11},                           {ReadingSlot}},
+        {M::Topics,      {M::LessonTest, M::Topics},  {Timer11, Timer21, tim_tx},                  {SoundSlot, ReadingSlot}},
+        {M::FullTest,    {},                          {Timer11, Timer21, tim_tx, Timer1},          {ReadingSlot}},
+        {M::CharTable,   {},                          {Timer1, Timer21},                           {ReadingSlot}},
+    };
+    // clang-format on
 }
 
-void Tfrm_Main::closeTopicWindows()
+void Tfrm_Main::leaveFor(ModeId entry)
 {
-    const QList<QWidget *> topics{windows.frmDDP, windows.frm_jinfanci_study,
-                                  windows.frm_zhuanti_choice};
-    for (QWidget *w : topics)
-        if (w && w->isVisible())
-            w->close();
-}
-
-void Tfrm_Main::stopChooserTimers()
-{
-    if (Tfrm_zhuanti_choice *chooser = windows.frm_zhuanti_choice) {
-        chooser->Timer1->stop();
-        chooser->Timer2->stop();
+    for (const ModeEntry &row : modeEntries()) {
+        if (row.entry != entry)
+            continue;
+        for (ModeId id : row.leaving)
+            leaveMode(id);
+        for (QTimer *t : row.stopped)
+            t->stop();
+        for (AudioSlot slot : row.freed)
+            freeAudio(slot);
     }
+}
+
+void Tfrm_Main::leaveMode(ModeId id)
+{
+    if (StudyMode *m = mode(id))
+        m->leave();
 }
 
 void Tfrm_Main::stopTimers(std::initializer_list<QTimer *> timers)
@@ -132,16 +146,13 @@ void Tfrm_Main::TBlessonClick(QObject *sender)
     if (runMode(ModeId::LessonStudy, sender))
         return;
     pressModeButton(TBlesson);
-    hideLessonTest();
-    closeTopicWindows();
+    leaveFor(ModeId::LessonStudy);
     for (QWidget *w : {pnl_lianxu, static_cast<QWidget *>(pro_hanzi), pnl_zc,
                        static_cast<QWidget *>(FlashPlay_Main)})
         w->hide();
     if (pnlrszc->isHidden())
         showStudyPanel(pnlrszc);
     m_services.audio.stop(ReadingSlot);
-    stopTimers({Timer11, Timer21, tim_tx});
-    stopChooserTimers();
 }
 
 void Tfrm_Main::tb_zcxxClick(QObject *sender)
@@ -154,16 +165,12 @@ void Tfrm_Main::tb_zcxxClick(QObject *sender)
         return;
     }
     pressModeButton(tb_zcxx);
-    hideLessonTest();
-    closeTopicWindows();
+    leaveFor(ModeId::WordStudy);
     if (pnlrszc->isHidden()) {
         showStudyPanel(pnlrszc);
         pnl_zc->show();
         FlashPlay_Main->show();
     }
-    freeAudio(ReadingSlot);
-    stopTimers({Timer11, Timer21, tim_tx});
-    stopChooserTimers();
     placeStrokeMovie();
 }
 
@@ -187,15 +194,11 @@ bool Tfrm_Main::prepareLessonTest()
     if (m_state.hand_offer_pending)
         tim_hand->start();
     pressModeButton(tbtest);
-    closeTopicWindows();
-    stopChooserTimers();
     pnltime->hide();
-    stopTimers({Timer11, Timer21, tim_tx});
     // The test covers the whole study area: the mode under it goes, and a drill's
     // next question does not come (and speak) behind the paper.
+    leaveFor(ModeId::LessonTest);
     showStudyPanel(nullptr);
-    stopTimers({Timer1, Timer2});
-    freeAudio(ReadingSlot);
     return true;
 }
 
@@ -211,12 +214,9 @@ void Tfrm_Main::tb_zcsjClick(QObject *sender)
     pnl_lianxu->hide();
     pro_hanzi->hide();
     pressModeButton(tb_zcsj);
-    closeTopicWindows();
-    freeAudio(ReadingSlot);
-    hideLessonTest();
-    stopChooserTimers();
+    leaveFor(ModeId::QuickMemo);
     if (m_state.word_list.value_or(QStringList()).isEmpty()) {
-        stopTimers({Timer11, Timer21, tim_tx});
+        stopTimers({Timer11, Timer21});
         m_services.dialogs.information(
             QStringLiteral("Kelvano说明！"),
             QStringLiteral("您当前选择的课文，对应的课本中不包含相应的生字内容！\r\r\r请选择其它"
@@ -225,7 +225,6 @@ void Tfrm_Main::tb_zcsjClick(QObject *sender)
         return;
     }
     showStudyPanel(pnlmain);
-    tim_tx->stop();
 }
 
 void Tfrm_Main::N18Click(QObject *sender)
@@ -246,12 +245,8 @@ void Tfrm_Main::N18Click(QObject *sender)
     pressModeButton(TB_zclx);
     for (auto [item, drillPanel] : drills)
         item->setChecked(item == sender);
-    stopChooserTimers();
-    closeTopicWindows();
-    hideLessonTest();
+    leaveFor(ModeId::Drills);
     Flashbg->unload();
-    freeAudio(ReadingSlot);
-    stopTimers({tim_tx, Timer11});
     showStudyPanel(panel);
     pnl_lianxu->show();
     pnl_lianxu->raise();
@@ -265,15 +260,11 @@ void Tfrm_Main::TB_listenAndWriteClick(QObject *sender)
     if (refuseLessonMode(QStringLiteral("Kelvano练习说明！"), drillPinyinText,
                          QStringLiteral("Kelvano说明！"), 2))
         return;
-    stopChooserTimers();
     pressModeButton(TB_listenAndWrite);
-    closeTopicWindows();
-    hideLessonTest();
+    leaveFor(ModeId::Dictation);
     Flashbg->unload();
-    freeAudio(ReadingSlot);
     pnl_lianxu->hide();
     pro_hanzi->hide();
-    stopTimers({tim_tx, Timer11});
     showStudyPanel(pnl_wnnx);
 }
 
@@ -282,29 +273,23 @@ void Tfrm_Main::tb_zxxxClick(QObject *sender)
     if (runMode(ModeId::Topics, sender))
         return;
     pressModeButton(tb_zxxx);
-    closeTopicWindows();
-    hideLessonTest();
+    leaveFor(ModeId::Topics);
     showStudyPanel(nullptr);
     pnl_lianxu->hide();
     pro_hanzi->hide();
     pnl_rszc->show();
-    stopTimers({Timer11, Timer21, tim_tx});
-    freeAudio(SoundSlot);
-    freeAudio(ReadingSlot);
 }
 
 void Tfrm_Main::mnu_ceshiclickClick(QObject *sender)
 {
     if (runMode(ModeId::FullTest, sender))
         return;
-    stopTimers({Timer11, Timer21, tim_tx, Timer1});
-    freeAudio(ReadingSlot);
+    leaveFor(ModeId::FullTest);
 }
 
 void Tfrm_Main::MenuItem12Click(QObject *sender)
 {
     if (runMode(ModeId::CharTable, sender))
         return;
-    freeAudio(ReadingSlot);
-    stopTimers({Timer1, Timer21});
+    leaveFor(ModeId::CharTable);
 }

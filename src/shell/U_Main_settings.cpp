@@ -7,7 +7,6 @@
 #include "shell/Skins.h"
 #include "shell/U_Main.h"
 #include "shell/U_showWrite.h"
-#include "topics/U_jinfanci_study.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -79,8 +78,10 @@ void Tfrm_Main::N17Click()
 
 void Tfrm_Main::N5Click(QAction *sender)
 {
-    const bool quizShown = windows.frm_jinfanci_study && windows.frm_jinfanci_study->isVisible();
-    if (quizShown || tbtest->isChecked()) {
+    bool testRuns = tbtest->isChecked();
+    for (const auto &[id, m] : m_modes)
+        testRuns = testRuns || m->holdsSkin();
+    if (testRuns) {
         m_services.dialogs.information(
             QStringLiteral("Kelvano说明！"),
             QStringLiteral("请先退出当前的测试内容，再进行皮肤的设置！"));

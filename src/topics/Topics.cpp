@@ -20,6 +20,26 @@ void installTopics(Tfrm_Main &main)
     main.installMode(ModeId::Topics, std::make_unique<Topics>(main));
 }
 
+void Topics::leave()
+{
+    const SecondaryWindows &windows = m_main.windows;
+    for (QWidget *w : {static_cast<QWidget *>(windows.frmDDP),
+                       static_cast<QWidget *>(windows.frm_jinfanci_study),
+                       static_cast<QWidget *>(windows.frm_zhuanti_choice)})
+        if (w && w->isVisible())
+            w->close();
+    if (Tfrm_zhuanti_choice *c = chooser()) {
+        c->Timer1->stop();
+        c->Timer2->stop();
+    }
+}
+
+bool Topics::holdsSkin() const
+{
+    const Tfrm_jinfanci_study *quiz = m_main.windows.frm_jinfanci_study;
+    return quiz && quiz->isVisible();
+}
+
 Tfrm_zhuanti_choice *Topics::chooser() const
 {
     return m_main.windows.frm_zhuanti_choice;
@@ -31,12 +51,7 @@ void Topics::tb_zxxxClick(QObject *)
     w.pressModeButton(w.tb_zxxx);
     w.pnl_lianxu->hide();
     w.pro_hanzi->hide();
-    w.closeTopicWindows();
-    w.stopChooserTimers();
-    w.stopTimers({w.Timer11, w.Timer21, w.tim_tx});
-    w.freeAudio(SoundSlot);
-    w.freeAudio(ReadingSlot);
-    w.hideLessonTest();
+    w.leaveFor(ModeId::Topics);
     w.showStudyPanel(nullptr);
     w.pnl_rszc->show();
     // With no lesson chosen yet there is no volume to take: the first one it is.

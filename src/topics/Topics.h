@@ -19,6 +19,10 @@ public:
     explicit Topics(Tfrm_Main &main);
 
     void enter(QObject *sender) override { tb_zxxxClick(sender); }
+    // The game, the quiz and the chooser closed if shown; the chooser's clocks stopped.
+    void leave() override;
+    // A quiz on show keeps its skin until it is left.
+    bool holdsSkin() const override;
     // The toolbar button 专项学习.
     void tb_zxxxClick(QObject *sender = nullptr);
 

@@ -1,6 +1,6 @@
 // The data folder check: a complete folder passes, and each kind of fault is
 // reported at its file.
-#include "content/DataFolderCheck.h"
+#include "pack/DataFolderCheck.h"
 #include "content/Codec.h"
 #include "support/FixtureBuilder.h"
 

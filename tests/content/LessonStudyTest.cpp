@@ -1,4 +1,4 @@
-#include "content/LessonStudy.h"
+#include "learning/LessonStudy.h"
 #include "learning/LearningFixture.h"
 #include "platform/pe/PeBuilder.h"
 

@@ -1,5 +1,5 @@
-#include "content/ShengZiLayout.h"
-#include "content/U_ShengZi.h"
+#include "learning/ShengZiLayout.h"
+#include "learning/U_ShengZi.h"
 #include "content/U_book.h"
 #include "learning/LearningFixture.h"
 #include "support/ClickCheck.h"

@@ -61,9 +61,10 @@ TEST_F(ContentTool, PaperPrintsTheKeyAndTheBlanks)
     ASSERT_EQ(qs.size(), 16);
     EXPECT_TRUE(qs[0].toObject()["number"].isNull()); // the section heading
     // The first bracket takes one more space, so that the field for "12" in the
-    // answer face stays inside it; the second blank moves along with it.
+    // answer face stays inside it, and a cell after its bracket is kept for its
+    // mark; the second blank moves along with both.
     EXPECT_EQ(qs[1].toObject()["blanks"].toArray(),
-              QJsonArray({QJsonArray{0, 4}, QJsonArray{0, 15}}))
+              QJsonArray({QJsonArray{0, 4}, QJsonArray{0, 16}}))
         << QJsonDocument(qs[1].toObject()).toJson().toStdString();
     EXPECT_EQ(qs[9].toObject()["blanks"].toArray()[0].toArray()[0].toInt(), 1); // kind 9: row 1
     EXPECT_TRUE(qs[2].toObject()["blanks"].toArray().isEmpty());

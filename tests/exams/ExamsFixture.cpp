@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,6 +63,20 @@ void ExamsFixture::click(QWidget *control)
         << (hit ? hit->objectName().toStdString() + " " + hit->metaObject()->className()
                 : "nothing");
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, centre));
+}
+
+QStringList ExamsFixture::drawnBeyond(const PaperWindow &test, int x)
+{
+    QStringList beyond;
+    for (const QWidget *w : test.paper->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect drawn = drawnExtent(w);
+        if (!w->isHidden() && drawn.right() >= x)
+            beyond << QStringLiteral("%1 %2 at x %3 to %4")
+                          .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                          .arg(drawn.left())
+                          .arg(drawn.right());
+    }
+    return beyond;
 }
 
 void ExamsFixture::type(QWidget *control, const QString &text)

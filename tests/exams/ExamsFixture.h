@@ -25,6 +25,9 @@ protected:
     // Types text into the focused control: ASCII by key presses, Chinese as an
     // input method commits it.
     static void type(QWidget *control, const QString &text);
+    // What of the paper is drawn at x or right of it, in paper coordinates: the
+    // class and name of each such control with its extent.
+    static QStringList drawnBeyond(const PaperWindow &test, int x);
     // The files played in sound_stream, as "folder/name".
     QStringList heard() const;
 

@@ -5,6 +5,7 @@
 #include "drills/InstallDrills.h"
 #include "shell/U_Main.h"
 #include "support/ClickCheck.h"
+#include "support/WheelCheck.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QWheelEvent>
 
 TEST_F(ExamsFixture, TbtestOpensTheLessonsQuestions)
 {
@@ -103,14 +103,20 @@ TEST_F(ExamsFixture, TheHeadingKeepsClearOfTheButtonsAndMarksStayWithinReach)
     click(test->btnkey);
     QCoreApplication::sendPostedEvents();
     // Afterwards the buttons are gone and the heading is centred across the
-    // window; the results panel covers the paper's right part, which the child
-    // can still scroll to (the marks there included).
+    // window; the results panel takes the strip the questions kept free. A stem
+    // is never wrapped: what of a long one the panel covers, the child scrolls
+    // to (its mark included).
     EXPECT_EQ(heading->width(), std::max(test->width(), test->paper->width()));
-    EXPECT_GT(across->maximum(), 0);
+    EXPECT_EQ(drawnBeyond(*test, test->paper->width()).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(across->maximum(), test->paper->width() - test->sbox->viewport()->width());
+    for (const QString &under : drawnBeyond(*test, test->sbox->viewport()->width()))
+        EXPECT_TRUE(under.startsWith(QStringLiteral("StemLabel")) ||
+                    under.contains(QStringLiteral(" txt")) ||
+                    under.contains(QStringLiteral(" mark")))
+            << under.toStdString();
     ASSERT_FALSE(test->markLabels().isEmpty());
     for (const QLabel *mark : test->markLabels())
-        EXPECT_TRUE(test->paper->rect().contains(mark->geometry().center()))
+        EXPECT_TRUE(test->paper->rect().contains(mark->geometry()))
             << mark->property("file").toString().toStdString();
 }
 
@@ -207,28 +213,15 @@ TEST_F(ExamsFixture, TheWheelScrollsThePaperAsTheToolkitsOwnScrollAreasDo)
     ASSERT_TRUE(test);
     test->sbox->widget()->resize(test->sbox->widget()->width(), 5000);
     QWidget *over = test->paperBuilder()->question(1)->blanks[0];
-    // A scroll area of the toolkit's own, as tall, under the same wheel.
-    QScrollArea plain;
-    auto *content = new QWidget;
-    content->resize(400, 5000);
-    plain.setWidget(content);
-    plain.resize(400, 300);
-    const auto moved = [](QWidget *target, QScrollBar *bar, int delta, bool inverted) {
-        bar->setValue(1000);
-        QWheelEvent e(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, inverted);
-        QCoreApplication::sendEvent(target, &e);
-        return bar->value() - 1000;
-    };
     for (const bool inverted : {false, true})
         for (const int delta : {120, -120, 360}) {
-            const int own = moved(plain.viewport(), plain.verticalScrollBar(), delta, inverted);
+            const int own = plainScrollAreaMoves(delta, inverted);
             ASSERT_NE(own, 0);
-            EXPECT_EQ(moved(over, test->sbox->verticalScrollBar(), delta, inverted), own)
+            EXPECT_EQ(wheelMoves(over, test->sbox->verticalScrollBar(), delta, inverted), own)
                 << delta << (inverted ? " natural" : "");
         }
     // Away from the user without natural scrolling: towards the paper's top.
-    EXPECT_LT(moved(over, test->sbox->verticalScrollBar(), 120, false), 0);
+    EXPECT_LT(wheelMoves(over, test->sbox->verticalScrollBar(), 120, false), 0);
 }
 
 TEST_F(ExamsFixture, TheTrueFalseListDropsDownInThePapersSizeAndTakesAClick)

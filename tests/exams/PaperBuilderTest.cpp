@@ -70,8 +70,9 @@ TEST_F(PaperBuilderTest, EveryKindBuildsItsControls)
     auto *stem = static_cast<StemLabel *>(fill.stem);
     const int c = stem->cell();
     EXPECT_EQ(fill.blanks[0]->geometry(), QRect(stem->x() + 4 * c, stem->y(), 3 * c, c));
-    // The first bracket takes one cell more for its two-digit answer.
-    EXPECT_EQ(fill.blanks[1]->x(), stem->x() + 15 * c);
+    // The first bracket takes one cell more for its two-digit answer, and a cell
+    // after it is kept for its mark.
+    EXPECT_EQ(fill.blanks[1]->x(), stem->x() + 16 * c);
     EXPECT_TRUE(fill.blanks[2]->isHidden());
     EXPECT_TRUE(fill.blanks[3]->isHidden());
     // The left picture pushes the stem right of it.
@@ -82,7 +83,8 @@ TEST_F(PaperBuilderTest, EveryKindBuildsItsControls)
     EXPECT_EQ(builder->questions[2].picture->x(), 1000 - 96 - 30);
     // Kind 9 places its fields on the stem's second row.
     const BuiltQuestion &second = builder->questions[9];
-    EXPECT_EQ(second.blanks[0]->y(), second.stem->y() + c + 2);
+    EXPECT_EQ(second.blanks[0]->y(),
+              second.stem->y() + static_cast<StemLabel *>(second.stem)->rowPitch() + 2);
 }
 
 TEST_F(PaperBuilderTest, UntouchedPaper)

@@ -9,6 +9,7 @@
 #include "support/PaperFixture.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
@@ -48,18 +49,6 @@ struct Built
     std::unique_ptr<PaperBuilder> builder;
 };
 
-// What a label shows: its text's extent, not the width it was given.
-QRect drawn(const QWidget *w)
-{
-    const auto *label = qobject_cast<const QLabel *>(w);
-    if (!label || label->wordWrap() || label->text().isEmpty())
-        return w->geometry();
-    QRect r(w->pos(), label->sizeHint().boundedTo(w->size()));
-    if (label->alignment() & Qt::AlignHCenter)
-        r.moveLeft(w->x() + (w->width() - r.width()) / 2);
-    return r;
-}
-
 // Every text and picture of a question on the paper.
 QList<QRect> textsAndPictures(const BuiltQuestion &b)
 {
@@ -68,12 +57,12 @@ QList<QRect> textsAndPictures(const BuiltQuestion &b)
          {static_cast<const QWidget *>(b.title), static_cast<const QWidget *>(b.stem),
           static_cast<const QWidget *>(b.picture)})
         if (w && !w->isHidden() && w->height() > 0)
-            rects << drawn(w);
+            rects << drawnExtent(w);
     for (const QAbstractButton *o : b.options)
         rects << QRect(o->pos() + o->parentWidget()->pos(), o->sizeHint().boundedTo(o->size()));
     for (const PaperClickLabel *item : b.matchItems)
         if (item)
-            rects << drawn(item).translated(item->parentWidget()->pos());
+            rects << drawnExtent(item).translated(item->parentWidget()->pos());
     for (const PaperClickLabel *word : b.words)
         if (word)
             rects << word->geometry();
@@ -98,6 +87,24 @@ Covered coveredBy(const StemLabel &stem, const QWidget &field, int row)
             c.after = line.at(col);
     }
     return c;
+}
+
+// Every character a stem draws (brackets and "＿" included, spaces not), each
+// by its cell on the paper.
+QList<QRect> characterCells(const StemLabel &stem)
+{
+    QList<QRect> cells;
+    const QStringList lines = stem.text().split(QLatin1Char('\n'));
+    for (int row = 0; row < lines.size(); ++row)
+        for (int col = 0; col < lines[row].size(); ++col) {
+            const QChar ch = lines[row].at(col);
+            if (ch == QChar(0x3000) || ch == QLatin1Char(' ') || ch == QLatin1Char('\r'))
+                continue;
+            const int left = stem.columnX(row, col);
+            cells << QRect(stem.x() + left, stem.y() + stem.rowTop(row),
+                           stem.columnX(row, col + 1) - left, stem.cell());
+        }
+    return cells;
 }
 
 int redPixels(const QImage &image)
@@ -310,6 +317,27 @@ TEST_F(ExamsFixture, EveryMarkHasAPlaceOfItsOwn)
             for (const QToolButton *speaker : test->paper->findChildren<QToolButton *>()) {
                 EXPECT_FALSE(mark.intersects(speaker->geometry())) << what << " on the speaker";
             }
+            // Clear of every character and bracket of every stem, of every other
+            // field or list, and of every other mark.
+            for (const BuiltQuestion &b : builder.questions) {
+                if (const auto *stem = qobject_cast<const StemLabel *>(b.stem)) {
+                    for (const QRect &cell : characterCells(*stem)) {
+                        EXPECT_FALSE(mark.intersects(cell))
+                            << what << " covers a character of the stem of question " << b.control
+                            << " at " << cell.x() << "," << cell.y();
+                    }
+                }
+            }
+            for (const GradableItem &other : builder.items) {
+                if (other.shown && &other != &it) {
+                    EXPECT_FALSE(mark.intersects(other.rect)) << what << " on another control";
+                }
+            }
+            for (const QLabel *other : marks) {
+                if (other != marks[m]) {
+                    EXPECT_FALSE(mark.intersects(other->geometry())) << what << " on a mark";
+                }
+            }
             break;
         case ItemType::StrikeWord: {
             ++strike;
@@ -363,4 +391,59 @@ TEST_F(ExamsFixture, AStruckWordShowsItsStroke)
     click(b->words[0]);
     EXPECT_FALSE(word->struck());
     EXPECT_TRUE(b->words[0]->struck());
+}
+
+TEST(PaperLayout, TrueFalseStatementsStandApartAsOnAPrintedPaper)
+{
+    Built p({question("tf", 10,
+                      {{"bt", s("判断对错")},
+                       {"item1", s("小鸟会飞。（　　）\r\n小鱼住在树上。（　　）\r\n"
+                                   "冬天很冷。（　　）")},
+                       {"item2", s("√")},
+                       {"item3", s("×")},
+                       {"item4", s("√")}})});
+    const BuiltQuestion &b = p.builder->questions[0];
+    const auto *stem = static_cast<const StemLabel *>(b.stem);
+    const int c = stem->cell();
+    for (int k = 0; k < 3; ++k) {
+        const QWidget *list = b.blanks[size_t(k)];
+        ASSERT_TRUE(list && !list->isHidden()) << k;
+        // On the line of its statement, over the inside of its bracket.
+        EXPECT_EQ(list->y(), stem->y() + stem->rowTop(k)) << k;
+        EXPECT_EQ(coveredBy(*stem, *list, k).after, QChar(0xFF09)) << k;
+        // Its mark's place lies after the bracket, on the same line.
+        const QRect place = p.builder->items[b.firstItem + k].markPlace;
+        EXPECT_GT(place.left(), list->geometry().right() + c / 2) << k;
+        EXPECT_EQ(place.top(), list->y()) << k;
+        if (k == 0)
+            continue;
+        // Half a line or more of paper between one statement's list and the next.
+        const QWidget *above = b.blanks[size_t(k - 1)];
+        EXPECT_GE(list->y() - (above->y() + above->height()), c / 2) << k;
+    }
+    EXPECT_GE(stem->height(), 3 * c + 2 * (c / 2));
+}
+
+TEST_F(ExamsFixture, AfterHandInNothingOfThePaperLiesUnderTheResultsPanel)
+{
+    Tfrm_shijuan *test = openPaper();
+    ASSERT_TRUE(test);
+    const auto under = [test] {
+        return drawnBeyond(*test, test->sbox->viewport()->width())
+            .join(QLatin1Char('\n'))
+            .toStdString();
+    };
+    // Before hand-in the paper fills its view; its reading passage runs across.
+    EXPECT_EQ(test->sbox->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(under(), "");
+    click(test->btnkey);
+    ASSERT_TRUE(test->handedIn());
+    ASSERT_TRUE(test->pnlkey->isVisible());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GE(test->pnlkey->x(), test->sbox->x() + test->sbox->viewport()->width())
+        << "the panel beside the view";
+    EXPECT_EQ(test->sbox->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+    EXPECT_EQ(under(), "");
+    // The headings are centred over what shows of the paper.
+    EXPECT_EQ(test->lblbiaoti->width(), test->sbox->viewport()->width());
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -62,6 +63,10 @@ QList<QWidget *> shownWindows()
 
 bool ticking = false;
 
+// The most actions that may run one inside another (each in a menu or modal
+// window that the one before opened).
+constexpr int maxDepth = 12;
+
 qint64 cpuMs()
 {
     timespec t{};
@@ -85,6 +90,14 @@ void tickTimersOf(QObject *object)
     for (const auto &info : QAbstractEventDispatcher::instance()->registeredTimers(object))
         if (guard)
             tick(object, info.timerId);
+}
+
+void activateForClick(QWidget *window)
+{
+    if (!window || window->isActiveWindow() || window->windowType() == Qt::Popup)
+        return;
+    window->activateWindow();
+    QCoreApplication::processEvents(); // the platform's note that it is active
 }
 
 Monkey::Monkey(unsigned seed, long actions, qint64 slowMs)
@@ -129,6 +142,13 @@ void Monkey::step()
 {
     if (m_stopped)
         return;
+    // Called while the monkey's own action processes its events (QTest's helpers
+    // do so after each event they send): the next action waits until this one has
+    // returned, else every click would run the rest of the run inside itself.
+    if (m_depth > 0 && QThread::currentThread()->loopLevel() == m_actLevel) {
+        QMetaObject::invokeMethod(this, "step", Qt::QueuedConnection);
+        return;
+    }
     // What the last action posted runs first, so that its time counts with it.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
@@ -161,7 +181,16 @@ void Monkey::step()
         noteWindows();
     m_lastStart = m_clock.elapsed();
     m_lastCpu = cpuMs();
+    // An action runs inside another only in a loop the program runs (a menu, a
+    // modal window), and a child cannot stack those without end.
+    if (++m_depth > maxDepth)
+        fail(QStringLiteral("stuck: %1 actions running one inside another").arg(m_depth));
+    m_figures.deepest = std::max(m_figures.deepest, m_depth);
+    const int outerLevel = m_actLevel;
+    m_actLevel = QThread::currentThread()->loopLevel();
     act(number);
+    m_actLevel = outerLevel;
+    --m_depth;
 }
 
 void Monkey::setWalk(const QStringList &steps, std::function<void(bool)> answer)
@@ -262,6 +291,9 @@ void Monkey::click(QWidget *window, long number, bool twice)
             .arg(describe(window->childAt(at)));
     ActionLog::record(number, m_lastAction);
     QPointer<QWidget> guard(window);
+    activateForClick(window);
+    if (!guard)
+        return;
     if (twice)
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     else
@@ -277,7 +309,10 @@ void Monkey::rightClick(QWidget *window, long number)
                        .arg(at.y())
                        .arg(describe(window->childAt(at)));
     ActionLog::record(number, m_lastAction);
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    QPointer<QWidget> guard(window);
+    activateForClick(window);
+    if (guard)
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
 }
 
 void Monkey::drag(QWidget *window, long number)
@@ -292,6 +327,10 @@ void Monkey::drag(QWidget *window, long number)
                        .arg(to.x())
                        .arg(to.y());
     ActionLog::record(number, m_lastAction);
+    QPointer<QWidget> guard(window);
+    activateForClick(window);
+    if (!guard)
+        return;
     QPointer<QWindow> handle(window->windowHandle());
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
     for (int i = 1; i <= 3 && handle; ++i)

@@ -9,7 +9,9 @@
 // held back); the monkey ticks them at random, so that a run is the same every
 // time. Every action is posted as an event, so the monkey goes on inside the
 // loops that menus and modal windows run, and acts on what is on top: an open
-// menu, then a modal window, then any window on show.
+// menu, then a modal window, then any window on show. Only such a loop of the
+// program runs an action inside another: the events the monkey's own action sends
+// are processed before the next action starts.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -26,12 +28,17 @@ namespace monkey {
 // the monkey's hold on timers.
 void tickTimersOf(QObject *object);
 
+// Makes a window the active one before the mouse acts on it, as the window
+// manager does for a click (the offscreen platform activates nothing by itself).
+void activateForClick(QWidget *window);
+
 struct Figures
 {
     long actions{0};
     qint64 slowestMs{0}; // processor time
     QString slowest;     // the action that took longest
     QSet<QString> seen;  // the classes of the program's windows reached
+    int deepest{0};      // the most actions running one inside another
 };
 
 class Monkey : public QObject
@@ -85,6 +92,8 @@ private:
     long m_actions;
     long m_done{0};
     qint64 m_slowMs;
+    int m_depth{0};     // actions running now, one inside another
+    int m_actLevel{-1}; // the event loop level the innermost action runs in
     int m_closeTries{0};
     bool m_stopped{false};
     QElapsedTimer m_clock;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
@@ -46,7 +47,10 @@ QWidget *findShown(const QString &name)
 
 void clickAt(QWidget *widget, const QPoint &local)
 {
-    QWidget *window = widget->window();
+    QPointer<QWidget> window = widget->window();
+    activateForClick(window);
+    if (!window)
+        return;
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       widget->mapTo(window, local));
 }
@@ -120,7 +124,12 @@ QString takeStep(const QString &line, QWidget &main, const std::function<void(bo
         clickAt(tree->viewport(), tree->visualItemRect(item).center());
     } else if (verb == QStringLiteral("pad")) {
         if (!typeIntoFocusedField(arg))
-            return QStringLiteral("no field took %1").arg(arg);
+            return QStringLiteral("no field took %1 (the focus on %2 in %3)")
+                .arg(arg,
+                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                 : QStringLiteral("nothing"),
+                     QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                  : QStringLiteral("no window"));
     } else if (verb == QStringLiteral("answer")) {
         answer(arg == QStringLiteral("yes"));
     } else if (!verb.isEmpty() && !verb.startsWith(QLatin1Char('#'))) {

@@ -139,9 +139,11 @@ int main(int argc, char **argv)
     const monkey::Figures &f = monkey.figures();
     QStringList seen(f.seen.begin(), f.seen.end());
     seen.sort();
-    std::printf("monkey: seed %u on %s: %ld actions, %d boxes answered, slowest %lld ms (%s)\n"
+    std::printf("monkey: seed %u on %s: %ld actions, %d boxes answered, slowest %lld ms (%s), "
+                "at most %d actions one inside another\n"
                 "monkey: windows reached: %s\n",
                 options.seed, qPrintable(options.data), f.actions, services.dialogs.boxes,
-                f.slowestMs, qPrintable(f.slowest), qPrintable(seen.join(QLatin1Char(' '))));
+                f.slowestMs, qPrintable(f.slowest), f.deepest,
+                qPrintable(seen.join(QLatin1Char(' '))));
     return status;
 }

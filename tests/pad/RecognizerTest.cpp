@@ -1,7 +1,7 @@
 // The pad's recognisers: the strokes file, resampling, the median matcher, the
 // merged ranking, zinnia with Debian's model, and "kelvano-pad --recognize".
 #include "pad/MedianMatcher.h"
-#include "pad/PadInstall.h"
+#include "pack/PadInstall.h"
 #include "pad/PadRecognizer.h"
 
 #include <QDir>

@@ -1,6 +1,8 @@
 // The mode switching helpers, and the built-in entries of modes not plugged in.
 #include "SampleWindow.h"
+#include "exams/InstallExams.h"
 #include "exams/U_mkcy.h"
+#include "topics/Topics.h"
 #include "topics/UDDP.h"
 #include "topics/U_jinfanci_study.h"
 #include "topics/U_zhuanti_choice.h"
@@ -29,33 +31,39 @@ TEST_F(ModeSwitch, PressingAModeButtonRaisesEveryOther)
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
 }
 
-TEST_F(ModeSwitch, HideLessonTestHidesTheWindowAndResetsTheClock)
+TEST_F(ModeSwitch, LeavingTheLessonTestHidesItsWindowAndResetsTheClock)
 {
     Tfrm_Main &w = start();
+    installExams(w);
     Tfrm_mkcy *test = w.windows.frm_mkcy;
     test->setParent(w.pnl_rszc);
     test->show();
     w.pnltime->setText(QStringLiteral("00:12"));
     w.pnltime->show();
 
-    w.hideLessonTest();
+    w.leaveMode(ModeId::LessonTest);
     EXPECT_FALSE(test->isVisible());
     EXPECT_FALSE(w.pnltime->isVisible());
     EXPECT_EQ(w.pnltime->text(), QStringLiteral("计时开始"));
 }
 
-TEST_F(ModeSwitch, CloseTopicWindowsClosesOnlyTheTopicWindows)
+TEST_F(ModeSwitch, LeavingTheTopicsClosesOnlyTheirWindowsAndStopsTheirClocks)
 {
     Tfrm_Main &w = start();
+    installTopics(w);
     const QList<QWidget *> topics{w.windows.frmDDP, w.windows.frm_jinfanci_study,
                                   w.windows.frm_zhuanti_choice};
     for (QWidget *t : topics)
         t->show();
     w.windows.frm_mkcy->show();
+    w.windows.frm_zhuanti_choice->Timer1->start();
+    w.windows.frm_zhuanti_choice->Timer2->start();
 
-    w.closeTopicWindows();
+    w.leaveMode(ModeId::Topics);
     for (QWidget *t : topics)
         EXPECT_FALSE(t->isVisible()) << t->objectName().toStdString();
+    EXPECT_FALSE(w.windows.frm_zhuanti_choice->Timer1->isActive());
+    EXPECT_FALSE(w.windows.frm_zhuanti_choice->Timer2->isActive());
     EXPECT_TRUE(w.windows.frm_mkcy->isVisible());
     w.windows.frm_mkcy->hide();
 }
@@ -65,8 +73,6 @@ TEST_F(ModeSwitch, TimersAndAudioSlotsAreStoppedByName)
     Tfrm_Main &w = start(false);
     for (QTimer *t : {w.Timer11, w.Timer21, w.tim_tx, w.Timer1})
         t->start();
-    w.windows.frm_zhuanti_choice->Timer1->start();
-    w.windows.frm_zhuanti_choice->Timer2->start();
 
     w.stopTimers({w.Timer11, w.tim_tx});
     EXPECT_FALSE(w.Timer11->isActive());
@@ -74,16 +80,58 @@ TEST_F(ModeSwitch, TimersAndAudioSlotsAreStoppedByName)
     EXPECT_TRUE(w.Timer21->isActive());
     EXPECT_TRUE(w.Timer1->isActive());
 
-    w.stopChooserTimers();
-    EXPECT_FALSE(w.windows.frm_zhuanti_choice->Timer1->isActive());
-    EXPECT_FALSE(w.windows.frm_zhuanti_choice->Timer2->isActive());
-
     harness.audio.filesMustExist = false;
     harness.audio.play(ReadingSlot, QStringLiteral("/x.mp3"));
     harness.audio.play(SoundSlot, QStringLiteral("/y.mp3"));
     w.freeAudio(ReadingSlot);
     EXPECT_FALSE(harness.audio.hasStream(ReadingSlot));
     EXPECT_TRUE(harness.audio.hasStream(SoundSlot));
+}
+
+// A mode that records only that it was made to leave.
+class LeavingMode : public StudyMode
+{
+public:
+    LeavingMode(QStringList &log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void enter(QObject *) override {}
+    void leave() override { m_log.append(m_name); }
+
+private:
+    QStringList &m_log;
+    QString m_name;
+};
+
+// Which plugged-in modes leave when an entry of a mode not plugged in is taken.
+TEST_F(ModeSwitch, AnEntryMakesTheModesOfItsRowLeave)
+{
+    struct Case
+    {
+        const char *name;
+        void (Tfrm_Main::*entry)(QObject *);
+        const char *sender;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"lesson_study", &Tfrm_Main::TBlessonClick, "TBlesson", {"test", "topics"}},
+        {"word_study", &Tfrm_Main::tb_zcxxClick, "tb_zcxx", {"test", "topics"}},
+        {"quick_memo", &Tfrm_Main::tb_zcsjClick, "tb_zcsj", {"test", "topics"}},
+        {"drill", &Tfrm_Main::N18Click, "N21", {"test", "topics"}},
+        {"dictation", &Tfrm_Main::TB_listenAndWriteClick, "TB_listenAndWrite", {"test", "topics"}},
+        {"paper", &Tfrm_Main::mnu_ceshiclickClick, "mnu_ceshi1", {}},
+        {"table", &Tfrm_Main::MenuItem12Click, "mnu_shengzi1", {}},
+    };
+    Tfrm_Main &w = start();
+    ASSERT_TRUE(harness.select({0, 1, 0}));
+    QStringList log;
+    w.installMode(ModeId::LessonTest, std::make_unique<LeavingMode>(log, QStringLiteral("test")));
+    w.installMode(ModeId::Topics, std::make_unique<LeavingMode>(log, QStringLiteral("topics")));
+    for (const Case &c : cases) {
+        log.clear();
+        w.Timer11->start();
+        (w.*c.entry)(w.findChild<QObject *>(QString::fromLatin1(c.sender)));
+        EXPECT_EQ(log, c.left) << c.name;
+        EXPECT_TRUE(harness.dialogs.boxes.isEmpty()) << c.name;
+    }
 }
 
 struct EntryCase

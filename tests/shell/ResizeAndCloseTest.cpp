@@ -1,5 +1,6 @@
 // Resizing the main window and closing it.
 #include "SampleWindow.h"
+#include "exams/InstallExams.h"
 #include "exams/U_shijuan.h"
 #include "platform/movie/MoviePlayer.h"
 #include "shell/Layout.h"
@@ -102,6 +103,7 @@ TEST_F(MainWindowFrame, ComprehensiveTestPanelCoversTheClientArea)
 TEST_F(MainWindowFrame, FirstCloseOnlyClosesTheComprehensiveTest)
 {
     Tfrm_Main &w = start();
+    installExams(w);
     Tfrm_shijuan *test = w.windows.frm_shijuan;
     test->setParent(w.pnl_shijuan);
     w.pnl_shijuan->show();

@@ -7,6 +7,7 @@
 #include "shell/Skins.h"
 #include "shell/U_showWrite.h"
 #include "support/MenuClicks.h"
+#include "topics/Topics.h"
 #include "topics/U_jinfanci_study.h"
 
 #include <QAbstractButton>
@@ -351,6 +352,7 @@ TEST_F(Settings, SkinsAreRefusedDuringAWordPairQuiz)
 {
     Tfrm_Main &w = start();
     harness.windows->createSecondaryWindows();
+    installTopics(w);
     w.windows.frm_jinfanci_study->show();
     expectSkinRefused(*this, w, harness);
     w.windows.frm_jinfanci_study->hide();

@@ -8,7 +8,7 @@
 #include "support/ScriptedRandom.h"
 
 #include "shell/Services.h"
-#include "shell/StartupWindows.h"
+#include "app/StartupWindows.h"
 
 #include <QList>
 #include <memory>

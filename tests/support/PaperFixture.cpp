@@ -1,6 +1,6 @@
 #include "support/PaperFixture.h"
 
-#include "content/pack/PackPictures.h"
+#include "pack/PackPictures.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "topics/U_zhuanti_choice.h"
 
 #include "support/ClickCheck.h"
+#include "support/WheelCheck.h"
 #include "topics/ClickLabel.h"
 #include <QApplication>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QWheelEvent>
 
 namespace {
 
@@ -182,24 +182,12 @@ TEST_F(Quiz, TheWheelScrollsAsTheToolkitsOwnScrollAreasDo)
 {
     Tfrm_jinfanci_study &q = open();
     q.paper->resize(q.paper->width(), 5000);
-    QScrollArea plain;
-    auto *content = new QWidget;
-    content->resize(400, 5000);
-    plain.setWidget(content);
-    plain.resize(400, 300);
-    const auto moved = [](QWidget *target, QScrollBar *bar, int delta, bool inverted) {
-        bar->setValue(1000);
-        QWheelEvent e(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, inverted);
-        QApplication::sendEvent(target, &e);
-        return bar->value() - 1000;
-    };
     for (QWidget *target : {static_cast<QWidget *>(q.sbox->viewport()), static_cast<QWidget *>(&q)})
         for (const bool inverted : {false, true})
             for (const int delta : {120, -360}) {
-                const int own = moved(plain.viewport(), plain.verticalScrollBar(), delta, inverted);
+                const int own = plainScrollAreaMoves(delta, inverted);
                 ASSERT_NE(own, 0);
-                EXPECT_EQ(moved(target, q.sbox->verticalScrollBar(), delta, inverted), own)
+                EXPECT_EQ(wheelMoves(target, q.sbox->verticalScrollBar(), delta, inverted), own)
                     << delta << (inverted ? " natural" : "");
             }
 }

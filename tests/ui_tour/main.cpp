@@ -9,7 +9,7 @@
 // DATA_FOLDER is the data folder "Data" or the folder that holds it; without it
 // the tour takes the Data folder beside itself, else the sample test data.
 #include "app/Program.h"
-#include "content/U_ShengZi.h"
+#include "learning/U_ShengZi.h"
 #include "drills/Dictation.h"
 #include "drills/FourChoiceDrills.h"
 #include "drills/InstallDrills.h"
@@ -21,7 +21,7 @@
 #include "exams/U_shijuan.h"
 #include "learning/InstallLearning.h"
 #include "learning/QuickMemorization.h"
-#include "pad/PadInstall.h"
+#include "pack/PadInstall.h"
 #include "pad/PadStartup.h"
 #include "pad/PadWindow.h"
 #include "pad/WritingSquare.h"
@@ -108,6 +108,17 @@ void lessonPage(MainWindowHarness &h, const QList<int> &lesson)
     h.main().TBlessonClick(h.main().TBlesson);
     h.main().Flashbg->gotoFrame(0);
     h.main().Flashbg->stop();
+}
+
+// The lesson page of the first lesson of volume 1 whose new characters hold 真,
+// whose Taiwan form 眞 a child must not learn; else of the first lesson there.
+void lessonWithZhen(MainWindowHarness &h)
+{
+    for (int unit = 0; unit < 12; ++unit)
+        for (int lesson = 0; lesson < 16 && h.select({0, 0, unit, lesson}); ++lesson)
+            if (h.main().shared().word_list.value_or(QStringList()).contains(QStringLiteral("真")))
+                return lessonPage(h, {0, 0, unit, lesson});
+    lessonPage(h, {0, 0, 1, 0});
 }
 
 // Answers the question on show with a real click on the right button, then lets
@@ -562,6 +573,7 @@ const View views[] = {
              clickAt(test->btnexit);
          lessonPage(h, {0, 0, 1, 0});
      }},
+    {"TBlesson-volume1-zhen", lessonWithZhen},
     {"TBlesson-volume5",
      [](MainWindowHarness &h) {
          lessonPage(h, {0, 4, 0, 1});

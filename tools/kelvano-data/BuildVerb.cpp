@@ -2,8 +2,8 @@
 // data folder.
 #include "Verbs.h"
 
-#include "content/pack/PackBuilder.h"
-#include "pad/PadInstall.h"
+#include "pack/PackBuilder.h"
+#include "pack/PadInstall.h"
 
 #include <QCoreApplication>
 

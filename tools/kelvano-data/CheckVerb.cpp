@@ -2,7 +2,7 @@
 // folder, and what is wrong in its test banks and papers (or in one test file).
 #include "Verbs.h"
 
-#include "content/DataFolderCheck.h"
+#include "pack/DataFolderCheck.h"
 #include "exams/TestFileCheck.h"
 
 #include <QDir>

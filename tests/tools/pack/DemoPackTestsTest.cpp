@@ -2,10 +2,10 @@
 // content tables into a folder of their own (no recordings are made), then built
 // by the paper engine as the test windows build them and handed in: every lesson
 // test and every paper scores 100 answered as its key says, an untouched paper 0.
-#include "content/pack/LessonPlans.h"
-#include "content/pack/PackBuilder.h"
-#include "content/pack/TestChecks.h"
-#include "content/pack/UnihanReadings.h"
+#include "pack/LessonPlans.h"
+#include "pack/PackBuilder.h"
+#include "pack/TestChecks.h"
+#include "pack/UnihanReadings.h"
 #include "exams/PaperActions.h"
 #include "exams/StandalonePaper.h"
 #include "exams/TestFileCheck.h"

@@ -1,7 +1,7 @@
 // A poem with a reading note on its lesson page: the poem's lines centred, the
 // note's paragraphs left-aligned, and no paragraph leaves one line alone at the
 // foot or the head of a page.
-#include "content/pack/LessonPages.h"
+#include "pack/LessonPages.h"
 #include "platform/swfwriter/LessonPageMovie.h"
 
 #include <QMap>

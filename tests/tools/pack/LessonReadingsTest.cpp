@@ -1,6 +1,6 @@
 // Lesson readings: passages laid on MP3 frame boundaries, byte ranges that tile
 // the file, and a reading made again only when its text changes.
-#include "content/pack/LessonReadings.h"
+#include "pack/LessonReadings.h"
 #include "platform/swfwriter/Mp3Frames.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "content/pack/PackBuilder.h"
+#include "pack/PackBuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "content/pack/PackChecks.h"
+#include "pack/PackChecks.h"
 #include "PackFixture.h"
 
 #include <functional>

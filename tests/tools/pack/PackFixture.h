@@ -4,7 +4,7 @@
 // positions must-master), every lesson with a text of its characters; the other
 // volumes empty. The characters have neither compound words nor sentences, so
 // they are all listed as reading exceptions.
-#include "content/pack/PackSources.h"
+#include "pack/PackSources.h"
 
 namespace packtest {
 

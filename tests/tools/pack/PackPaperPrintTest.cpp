@@ -1,9 +1,9 @@
 // The demo pack's grade-1 papers printed as 打印 prints them: at most four A4
 // pages in landscape, none but the last less than half full, no section heading
 // apart from its first question, and a PDF whose text a reader finds.
-#include "content/pack/LessonPlans.h"
-#include "content/pack/PackBuilder.h"
-#include "content/pack/UnihanReadings.h"
+#include "pack/LessonPlans.h"
+#include "pack/PackBuilder.h"
+#include "pack/UnihanReadings.h"
 #include "exams/PaperWindow.h"
 #include "exams/StandalonePaper.h"
 #include "support/PdfPages.h"

@@ -1,4 +1,4 @@
-#include "content/pack/PackPictures.h"
+#include "pack/PackPictures.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

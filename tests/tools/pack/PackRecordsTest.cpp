@@ -1,4 +1,4 @@
-#include "content/pack/PackRecords.h"
+#include "pack/PackRecords.h"
 #include "PackFixture.h"
 #include "content/UReadXML.h"
 

@@ -1,5 +1,5 @@
-#include "content/pack/PackSources.h"
-#include "content/pack/TsvTable.h"
+#include "pack/PackSources.h"
+#include "pack/TsvTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "content/pack/Pinyin.h"
+#include "pack/Pinyin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The word-pair quiz plays sound/<question word>.mp3 when a question word is
 // clicked: the demo pack records every question word of every volume, spoken
 // from a reading of one syllable a character that two sources agree on.
-#include "content/pack/PackSources.h"
-#include "content/pack/SoundPlan.h"
+#include "pack/PackSources.h"
+#include "pack/SoundPlan.h"
 #include "topics/U_jinfanci_globle.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "content/pack/Recorder.h"
-#include "content/pack/ToneSynth.h"
+#include "pack/Recorder.h"
+#include "pack/ToneSynth.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "content/pack/SoundPlan.h"
+#include "pack/SoundPlan.h"
 #include "PackFixture.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // of another grade, a first-grade item in grade 3, a reading without a tone or
 // far from the right one, a scrambled or cut statement, a blank another word
 // fills, a passage shared by both papers or copied from a lesson).
-#include "content/pack/TestChecks.h"
+#include "pack/TestChecks.h"
 
 #include <QRegularExpression>
 #include <functional>

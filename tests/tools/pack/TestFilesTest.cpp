@@ -1,7 +1,7 @@
 // Test banks and papers made from the tables: lesson keys that find only their
 // own lesson, answers right by construction, papers of all sixteen kinds whose
 // points add up to 100.
-#include "content/pack/TestFiles.h"
+#include "pack/TestFiles.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "content/pack/ToneSynth.h"
+#include "pack/ToneSynth.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

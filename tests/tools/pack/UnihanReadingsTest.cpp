@@ -1,4 +1,4 @@
-#include "content/pack/UnihanReadings.h"
+#include "pack/UnihanReadings.h"
 
 #include <gtest/gtest.h>
 

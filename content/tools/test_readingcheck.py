@@ -38,6 +38,8 @@ PLANTED = [
     ("只露出", "zhī lù chū", "只"),          # 'only': zhǐ (the library counts)
     ("两只手", "liǎng zhǐ shǒu", "只"),      # counted: zhī
     ("一笔一画地", "yì bǐ yí huà dì", "地"),  # the adverbial 地 after 一X一Y
+    ("摸摸", "mō mō", "摸"),                # a reduplicated verb: mō mo
+    ("种一片西瓜", "zhǒng yí piàn xī guā", "种"),  # 'plant': zhòng (the library reads 'kind')
 ]
 
 

@@ -1,4 +1,5 @@
 #include "exams/ExamModes.h"
+#include "exams/PrintPaper.h"
 
 #include "exams/InstallExams.h"
 #include "exams/U_mkcy.h"
@@ -16,10 +17,6 @@
 #include <dirent.h>
 
 namespace {
-
-const QString gradeTitles[] = {QStringLiteral("一年级语文试卷"), QStringLiteral("二年级语文试卷"),
-                               QStringLiteral("三年级语文试卷"), QStringLiteral("四年级语文试卷"),
-                               QStringLiteral("五年级语文试卷"), QStringLiteral("六年级语文试卷")};
 
 } // namespace
 
@@ -94,7 +91,7 @@ void FullTest::tim_menuTimer()
     const DataPaths &paths = m_main.services().paths;
     for (QAction *volumeItem : std::as_const(m_main.ceshiVolumeItems)) {
         const int volume = volumeItem->data().toInt();
-        volumeItem->setProperty("hint", gradeTitles[std::clamp((volume - 1) / 2, 0, 5)]);
+        volumeItem->setProperty("hint", gradeTitle(volume));
         m_main.shared().paper_names =
             listPapers(paths.existing(QStringLiteral("Data\\ceshi\\book%1").arg(volume)));
         for (const QString &name : *m_main.shared().paper_names) {

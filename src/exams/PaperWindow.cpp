@@ -203,6 +203,7 @@ bool PaperWindow::buildPaper(const QString &relativePath, TestFileKind kind, con
     const int paperWidth = sbox->viewport()->width();
     paper->resize(paperWidth, cursor);
     m_builder = std::make_unique<PaperBuilder>(ctx, this);
+    m_questions = file.questions;
     const int bottom = finishPaper(m_builder->build(file.questions, cursor));
     paper->resize(paperWidth, bottom);
     // Controls made on a paper already on screen show once told to; the hidden

@@ -4,6 +4,7 @@
 // the marks placed at hand-in, the paper colour and mouse-wheel scrolling.
 #include "exams/Marking.h"
 #include "exams/PaperBuilder.h"
+#include "exams/PrintPaper.h"
 #include "platform/print/WidgetReport.h"
 #include "shell/Panel.h"
 
@@ -15,10 +16,6 @@ class QPlainTextEdit;
 class QScrollArea;
 class QTimer;
 class Tfrm_Main;
-
-// The paper as a printed report: white sheets in grey shades, cut between
-// questions, a section heading kept with its first question.
-platform::print::Report paperPrintReport(QWidget *paper, PaperBuilder *builder);
 
 // "用时：MM分SS秒", each number its last two digits.
 QString elapsedText(int seconds);
@@ -41,8 +38,11 @@ public:
     void Timer1Timer();
     // 背景: the colour dialog; a chosen colour becomes the paper's and this kind's.
     void btnbgClick();
-    // The paper as a printed report (for the preview and PDF export).
+    // The paper laid out for print, its heading on top, as a printed report
+    // (for the preview and PDF export).
     void printPaper();
+    // The paper as it was last laid out for print (null before).
+    const PrintPaper *printCopy() const { return m_print.get(); }
     // Writes the paper through the same report as the preview; false on failure.
     bool writePdf(const QString &path);
 
@@ -66,6 +66,8 @@ protected:
     // Marks, counters, the results panel and the verdict.
     void handIn();
     virtual void showTime(const QString &text) = 0;
+    // The heading lines the print shows above the questions.
+    virtual QStringList headingLines() const { return {}; }
     virtual int &paperColour() = 0;
     void setPaperColour(const QColor &colour);
 
@@ -78,6 +80,10 @@ private:
     Tfrm_Main &m_main;
     PaperMode m_mode;
     std::unique_ptr<PaperBuilder> m_builder;
+    QList<TestQuestion> m_questions;
+    std::unique_ptr<PrintPaper> m_print;
+    // The paper laid out for print (made on the first print); null without a paper.
+    const PrintPaper *layOutForPrint();
     MarkResult m_result;
     QList<QLabel *> m_marks;
     bool m_handedIn{false};

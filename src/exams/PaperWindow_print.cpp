@@ -26,52 +26,31 @@ platform::print::ReportCaptions paperCaptions()
 
 } // namespace
 
-// The whole paper, every generated control with it.
-platform::print::Report paperPrintReport(QWidget *paper, PaperBuilder *paperBuilder)
+const PrintPaper *PaperWindow::layOutForPrint()
 {
-    platform::print::Report r;
-    r.source = paper;
-    r.pageColor = Qt::white;
-    r.sourceBackground = false; // the paper colour is the screen's, not the sheet's
-    r.greyShading = true;
-    // Not blown up to the page's width: a page shows 2200 pixels of the paper
-    // across (the stems at about 9 points in the mainland faces, whose lines are
-    // taller), so that a grade-1 paper takes four landscape pages, not seven.
-    r.minimumWidth = 2200;
-    const QPointer<PaperBuilder> builder = paperBuilder;
-    const QPointer<QWidget> content = paper;
-    // A page break prefers the gaps between questions; a section heading stays
-    // with the question under it.
-    r.blocks = [builder, content] {
-        std::vector<platform::print::Span> spans;
-        if (!builder || !content)
-            return spans;
-        const QList<BuiltQuestion> &qs = builder->questions;
-        const auto top = [&qs](qsizetype i) { return qs[i].title ? qs[i].title->y() : 0; };
-        for (qsizetype i = 0; i < qs.size(); ++i) {
-            const qsizetype first = i;
-            while (qs[i].kind == 14 && i + 1 < qs.size())
-                ++i;
-            const int bottom = i + 1 < qs.size() ? top(i + 1) - 1 : content->height();
-            if (bottom > top(first))
-                spans.push_back({top(first), bottom});
-        }
-        return spans;
-    };
-    return r;
+    // Made once: the print shows the questions, not the child's answers.
+    if (!m_print && m_builder)
+        m_print = std::make_unique<PrintPaper>(
+            buildPrintPaper(m_questions, m_builder->context(), headingLines()));
+    return m_print.get();
 }
 
 void PaperWindow::printPaper()
 {
     sbox->verticalScrollBar()->setValue(0);
-    m_main.services().dialogs.printPreview(paperPrintReport(paper, m_builder.get()),
-                                           paperCaptions());
+    const PrintPaper *print = layOutForPrint();
+    if (!print)
+        return;
+    m_main.services().dialogs.printPreview(
+        paperPrintReport(print->paper.get(), print->builder.get()), paperCaptions());
 }
 
 bool PaperWindow::writePdf(const QString &path)
 {
-    return platform::print::writePdf(paperPrintReport(paper, m_builder.get()), path,
-                                     paperCaptions());
+    const PrintPaper *print = layOutForPrint();
+    return print &&
+           platform::print::writePdf(paperPrintReport(print->paper.get(), print->builder.get()),
+                                     path, paperCaptions());
 }
 
 void PaperWindow::btnbgClick()

@@ -41,6 +41,12 @@ StandalonePaper buildStandalonePaper(const QString &path, int unit, int lesson)
         b.error = file.error;
         return b;
     }
+    b.questions = file.questions;
+    const QFileInfo info(path);
+    const QString folder = info.absoluteDir().dirName();
+    if (!b.lesson && folder.startsWith(QLatin1String("book"), Qt::CaseInsensitive) &&
+        folder.mid(4).toInt() > 0)
+        b.headings = paperHeadings(info.completeBaseName(), folder.mid(4).toInt());
     b.paths = std::make_unique<DataPaths>(dataRoot(path));
     b.paper = std::make_unique<QWidget>();
     b.paper->setAttribute(Qt::WA_DontShowOnScreen);
@@ -62,6 +68,11 @@ StandalonePaper buildStandalonePaper(const QString &path, int unit, int lesson)
     b.paper->resize(ctx.width, bottom);
     b.paper->show();
     return b;
+}
+
+PrintPaper printStandalonePaper(const StandalonePaper &p)
+{
+    return buildPrintPaper(p.questions, p.builder->context(), p.headings);
 }
 
 MarkResult markStandalonePaper(const StandalonePaper &p)

@@ -150,3 +150,8 @@ int &Tfrm_mkcy::paperColour()
 {
     return main().shared().lesson_paper_color;
 }
+
+QStringList Tfrm_mkcy::headingLines() const
+{
+    return {lblbiaoti->text()};
+}

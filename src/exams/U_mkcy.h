@@ -30,6 +30,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showTime(const QString &text) override;
     int &paperColour() override;
+    QStringList headingLines() const override;
 
 private:
     QString m_bankName;

@@ -230,3 +230,8 @@ int &Tfrm_shijuan::paperColour()
 {
     return main().shared().full_paper_color;
 }
+
+QStringList Tfrm_shijuan::headingLines() const
+{
+    return {lbl_ceshitopic->text(), lblbiaoti->text()};
+}

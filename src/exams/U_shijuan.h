@@ -37,6 +37,7 @@ protected:
     void showTime(const QString &text) override;
     int &paperColour() override;
     int finishPaper(int cursor) override;
+    QStringList headingLines() const override;
 
 private:
     QString m_paperName;

@@ -1,6 +1,7 @@
 // kelvano-data paper, mark and check on the paper with every kind: the same engine
 // as the windows, run as authors run it.
 #include "support/PaperFixture.h"
+#include "support/PdfPages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,6 +73,15 @@ TEST_F(ContentTool, PaperPrintsTheKeyAndTheBlanks)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
+    // The paper's heading above its questions, as 打印 prints it.
+    const QString text = QString(pdfText(pdf)).remove(QLatin1Char(' '));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const qsizetype title = text.indexOf(QStringLiteral("【p】"));
+    const qsizetype grade = text.indexOf(QStringLiteral("一年级语文试卷"));
+    EXPECT_GE(title, 0);
+    EXPECT_GT(grade, title);
+    EXPECT_GT(text.indexOf(QStringLiteral("第1题")), grade);
 }
 
 TEST_F(ContentTool, MarkUntouchedAndAllRight)

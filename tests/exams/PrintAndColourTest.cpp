@@ -7,10 +7,10 @@
 #include "support/PdfPages.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
@@ -46,10 +46,19 @@ TEST_F(ExamsFixture, PrintPreviewOfTheWholePaperBreaksBetweenQuestions)
     EXPECT_EQ(preview.captions.documentName, QStringLiteral("Kelvano试卷打印"));
     EXPECT_EQ(preview.captions.creator, QStringLiteral("Kelvano"));
     EXPECT_EQ(preview.captions.pdfFileName, QStringLiteral("Kelvano打印"));
-    EXPECT_EQ(preview.report.source, test->paper);
+    // The paper laid out for print, the page's width, under its heading.
+    const PrintPaper *print = test->printCopy();
+    ASSERT_TRUE(print);
+    EXPECT_EQ(preview.report.source, print->paper.get());
+    ASSERT_EQ(print->headings.size(), 2);
+    EXPECT_EQ(print->headings[0]->text(), test->lbl_ceshitopic->text());
+    EXPECT_EQ(print->headings[1]->text(), test->lblbiaoti->text());
+    ASSERT_EQ(print->builder->questions.size(), test->paperBuilder()->questions.size());
+    EXPECT_GT(print->builder->questions[0].title->y(),
+              print->headings[1]->y() + print->headings[1]->height());
     // Every page but the first starts where a question starts.
     QList<int> questionTops;
-    for (const BuiltQuestion &b : test->paperBuilder()->questions)
+    for (const BuiltQuestion &b : print->builder->questions)
         questionTops << b.title->y();
     const platform::print::ReportPages pages =
         platform::print::reportPages(preview.report, QSizeF(1000, 700));
@@ -64,7 +73,8 @@ TEST_F(ExamsFixture, PrintPreviewOfTheWholePaperBreaksBetweenQuestions)
     // The PDF shows the pictures the screen shows: the sun at the left of the fill-in
     // and at the right of the choice (the one at the left went missing once).
     // In colour (the print itself is in grey shades), to tell the sun's yellow.
-    platform::print::Report coloured = preview.report;
+    platform::print::Report coloured =
+        paperPrintReport(test->printCopy()->paper.get(), test->printCopy()->builder.get());
     coloured.greyShading = false;
     ASSERT_TRUE(platform::print::writePdf(coloured, pdf));
     const QList<QImage> printed = renderPdfPages(pdf, 60);
@@ -109,15 +119,17 @@ TEST_F(ExamsFixture, ThePrintIsSearchableTextInGreyShadesOnWhiteSheets)
     click(test->btnbg);
     click(test->btnprint);
     ASSERT_EQ(harness->dialogs.previews.size(), 1);
-    const platform::print::Report &report = harness->dialogs.previews[0].report;
+    EXPECT_TRUE(harness->dialogs.previews[0].report.source);
     const QString pdf = dir.filePath("paper.pdf");
     ASSERT_TRUE(test->writePdf(pdf));
+    const platform::print::Report report =
+        paperPrintReport(test->printCopy()->paper.get(), test->printCopy()->builder.get());
     const QString text = pdfText(pdf);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     // The stems are text a reader can find, numbers and all.
     for (const char *stem : {"太阳从西边升起。", "一天有二十四小时。", "第1题", "第14题",
-                             "用两三句话写一写你眼中的秋天。", "秋天的小树林"})
+                             "一年级语文试卷", "用两三句话写一写你眼中的秋天。", "秋天的小树林"})
         EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QString::fromUtf8(stem)))
             << stem;
     const QList<QImage> pages = renderPdfPages(pdf, 30);
@@ -144,7 +156,7 @@ TEST_F(ExamsFixture, ThePrintIsSearchableTextInGreyShadesOnWhiteSheets)
     const auto pageOf = [&cut](int y) {
         return std::upper_bound(cut.starts.begin(), cut.starts.end(), y) - cut.starts.begin();
     };
-    const QList<BuiltQuestion> &qs = test->paperBuilder()->questions;
+    const QList<BuiltQuestion> &qs = test->printCopy()->builder->questions;
     for (qsizetype i = 0; i + 1 < qs.size(); ++i)
         if (qs[i].kind == 14) {
             EXPECT_EQ(pageOf(qs[i].title->y()), pageOf(qs[i + 1].title->y()));

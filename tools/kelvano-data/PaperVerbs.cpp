@@ -85,8 +85,10 @@ int runPaper(VerbContext &ctx)
     const QJsonObject result{{"key", keyArray(*b.builder)}, {"questions", questions}};
     ctx.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
     if (!o.pdf.isEmpty()) {
-        // As 打印 prints it.
-        const platform::print::Report report = paperPrintReport(b.paper.get(), b.builder.get());
+        // As 打印 prints it, its heading on top.
+        const PrintPaper print = printStandalonePaper(b);
+        const platform::print::Report report =
+            paperPrintReport(print.paper.get(), print.builder.get());
         platform::print::ReportCaptions captions;
         captions.documentName = QStringLiteral("Kelvano试卷打印");
         captions.creator = QStringLiteral("Kelvano");

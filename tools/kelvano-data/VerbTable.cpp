@@ -12,6 +12,7 @@ int runLookup(VerbContext &ctx);
 int runMark(VerbContext &ctx);
 int runPairs(VerbContext &ctx);
 int runPaper(VerbContext &ctx);
+int runRecord(VerbContext &ctx);
 int runResource(VerbContext &ctx);
 int runResources(VerbContext &ctx);
 int runSwfInfo(VerbContext &ctx);
@@ -85,6 +86,20 @@ const VerbRow rows[] = {
      "--right instead of ACTIONS answers every question as the key gives it.\n"
      "Exit status 2 when an action does not apply.",
      runMark},
+    {"record",
+     "DB [--profile NAME] [--add CHAR right|wrong --at ISO-TIME --mode NAME [--volume N] "
+     "[--lesson CODE] [--millis N] | --due ISO-DATE]",
+     "read or add to a child's record (answers, review schedule, mistake book)",
+     "DB is a record file (record.sqlite in the user's folder). Alone, prints JSON:\n"
+     "{\"profiles\", \"profile\", \"answers\": {mode: count}, \"cards\": [{\"item\",\n"
+     "\"volume\", \"lesson\", \"state\", \"stability\", \"difficulty\", \"reviews\",\n"
+     "\"last\", \"due\", \"inBook\"}]}. --add records one answer as the program would\n"
+     "(making DB and the profile when new) and prints the card after it. --due prints\n"
+     "the mistake book's cards due on or before the date, in the order they are asked.\n"
+     "--profile reads or writes that child's record (default: the default profile).\n"
+     "A damaged or foreign DB is kept aside and a new one started (said on standard\n"
+     "error); a record of a newer version is refused with exit status 1.",
+     runRecord},
     {"resources", "FILE", "list the resources of a Windows PE file (book.dll)",
      "One line per resource: type, name and size in bytes, tab-separated.", runResources},
     {"resource", "FILE TYPE NAME --out OUT", "write one resource of a PE file to a file",

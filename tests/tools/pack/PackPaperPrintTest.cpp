@@ -10,9 +10,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -48,11 +49,15 @@ TEST(PackPaperPrint, AGradeOnePaperPrintsOnFourLandscapePagesAtMostAsSearchableT
     const QSizeF area = platform::print::reportPageLayout().paintRectPixels(96).size();
     for (const QString &name : papers) {
         const std::string where = name.toStdString();
-        StandalonePaper p = buildStandalonePaper(book.filePath(name));
-        ASSERT_TRUE(p.builder) << where << ": " << p.error.toStdString();
+        StandalonePaper screen = buildStandalonePaper(book.filePath(name));
+        ASSERT_TRUE(screen.builder) << where << ": " << screen.error.toStdString();
+        const PrintPaper p = printStandalonePaper(screen);
         const platform::print::Report report = paperPrintReport(p.paper.get(), p.builder.get());
         const platform::print::ReportPages cut = platform::print::reportPages(report, area);
         EXPECT_LE(cut.starts.size(), 4u) << where;
+        // The paper's width is the page's.
+        EXPECT_NEAR(cut.left, 0, 1) << where;
+        EXPECT_NEAR(p.paper->width() * cut.scale, area.width(), 2) << where;
         for (size_t i = 0; i + 1 < cut.starts.size(); ++i)
             EXPECT_GE(cut.starts[i + 1] - cut.starts[i], cut.pageHeight / 2)
                 << where << " page " << i + 1;
@@ -81,9 +86,25 @@ TEST(PackPaperPrint, AGradeOnePaperPrintsOnFourLandscapePagesAtMostAsSearchableT
                      text.contains(label->text().section(QStringLiteral("　"), 1));
         }
         EXPECT_EQ(found, stems) << where;
+        // The heading on the first page, over the questions.
+        const QString paperName = QFileInfo(name).completeBaseName();
+        EXPECT_TRUE(text.contains(QStringLiteral("【") + paperName + QStringLiteral("】")))
+            << where;
+        EXPECT_TRUE(text.contains(QStringLiteral("一年级语文试卷"))) << where;
+        EXPECT_LT(text.indexOf(QStringLiteral("一年级语文试卷")),
+                  text.indexOf(QStringLiteral("第1题")));
+        // The Chinese text prints at 11 points or more (a few words in the
+        // options' smaller face aside, every stem and title among them).
+        QList<double> sizes = pdfIdeographSizes(pdf);
+        ASSERT_GT(sizes.size(), 20) << where;
+        std::sort(sizes.begin(), sizes.end());
+        const double median = sizes[sizes.size() / 2];
+        EXPECT_GE(median, 11.0) << where;
+        EXPECT_GE(sizes[sizes.size() / 10], 10.5) << where;
         std::cout << where << ": " << p.paper->height() << " pixels high, " << cut.starts.size()
                   << " pages, " << QFileInfo(pdf).size() / 1024 << " KB, " << found << " of "
-                  << stems << " numbered questions found by pdftotext\n";
+                  << stems << " numbered questions found by pdftotext, Chinese text at "
+                  << sizes.front() << " to " << sizes.back() << " pt (median " << median << ")\n";
     }
 }
 
@@ -102,8 +123,8 @@ TEST(PackPaperPrint, NoTextOfAnyPaperRunsUnderItsPicture)
                     continue;
                 ++pictures;
                 EXPECT_FALSE(b.stem->geometry().intersects(b.picture->geometry()))
-                    << "volume " << volume << " " << name.toStdString() << " question "
-                    << b.control << " (kind " << b.kind << ")";
+                    << "volume " << volume << " " << name.toStdString() << " question " << b.control
+                    << " (kind " << b.kind << ")";
             }
         }
     }

@@ -35,9 +35,16 @@ void setUpApplication()
 }
 
 ProgramServices::ProgramServices(const QString &exeDir)
-    : paths(DataPaths::forProgram(exeDir)), services{dialogs,  audio,  movies,
-                                                     programs, random, paths}
+    : paths(DataPaths::forProgram(exeDir)),
+      record(RecordStore::openFor(paths)), services{dialogs, audio, movies, programs,
+                                                    random,  paths, *record}
 {
+}
+
+void ProgramServices::showRecordMessage()
+{
+    if (!record->message().isEmpty())
+        dialogs.information(QStringLiteral("学习记录"), record->message());
 }
 
 Program::Program(Services &services) : m_windows(services, false)

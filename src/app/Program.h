@@ -5,13 +5,15 @@
 //
 // The main window is built and shown first; the secondary windows and the study
 // modes, which nothing shows at start-up, are made right after its first paint.
-#include "platform/audio/AudioEngine.h"
-#include "shell/Services.h"
 #include "app/StartupWindows.h"
+#include "platform/audio/AudioEngine.h"
+#include "record/RecordStore.h"
+#include "shell/Services.h"
 #include "shell/movies/PlayerFactory.h"
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class Tfrm_Main;
 
@@ -29,7 +31,12 @@ struct ProgramServices
     DesktopPrograms programs;
     ClockRandom random;
     DataPaths paths;
+    // The child's record, with the per-user writes; what went wrong opening it is
+    // shown once the main window is up (showRecordMessage).
+    std::unique_ptr<RecordStore> record;
     Services services;
+
+    void showRecordMessage();
 };
 
 class Program : public QObject

@@ -69,6 +69,9 @@ int main(int argc, char **argv)
     Program program(services.services);
     services.dialogs.setParent(&program.main());
     if (line.screenshot.isEmpty()) {
+        QObject::connect(
+            &program, &Program::startupDone, &program,
+            [&services] { services.showRecordMessage(); }, Qt::QueuedConnection);
         program.main().showMaximized();
     } else {
         takeScreenshot(program, services.paths, line.screenshot);

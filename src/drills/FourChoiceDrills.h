@@ -5,7 +5,9 @@
 #include "drills/DrillEngine.h"
 #include "shell/StudyMode.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 #include <array>
 
 class QAbstractButton;
@@ -78,10 +80,15 @@ private:
     void present(Drill drill, const DrillQuestion &question);
     void show(Drill drill);
     void answer(Drill drill, QAbstractButton *sender);
+    // The child's record: the first pick of each question decides right or wrong.
+    void recordFirstPick(Drill drill, bool right);
     void playSound(const QString &relative);
     void playRecording();
 
     Tfrm_Main &m_main;
     DrillEngine m_engine;
     std::array<DrillView, 4> m_views{};
+    QString m_asked;         // the entry of the question shown
+    QElapsedTimer m_askedAt; // since the question was shown
+    bool m_picked{true};     // the question shown was answered (recorded) already
 };

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 void FourChoiceDrills::playSound(const QString &relative)
 {
     platform::AudioOutput &audio = m_main.services().audio;
@@ -36,7 +38,10 @@ void FourChoiceDrills::answer(Drill drill, QAbstractButton *sender)
 {
     if (!sender)
         return;
-    if (!m_engine.isRight(sender->text())) {
+    const bool right = m_engine.isRight(sender->text());
+    if (!std::exchange(m_picked, true))
+        recordFirstPick(drill, right);
+    if (!right) {
         playSound(QStringLiteral("Data\\sndsoft\\think.mp3"));
         return;
     }
@@ -52,6 +57,21 @@ void FourChoiceDrills::answer(Drill drill, QAbstractButton *sender)
     }
     playSound(QStringLiteral("Data\\sndsoft\\right.wav"));
     m_main.Timer1->start();
+}
+
+void FourChoiceDrills::recordFirstPick(Drill drill, bool right)
+{
+    static const QString names[] = {QStringLiteral("tyrz"), QStringLiteral("kyrz"),
+                                    QStringLiteral("tyby"), QStringLiteral("kzry")};
+    const SharedState &s = m_main.shared();
+    RecordedAnswer a;
+    a.mode = names[static_cast<int>(drill)];
+    a.item = m_asked;
+    a.volume = s.cur_volume;
+    a.lesson = s.lessonCode();
+    a.right = right;
+    a.millis = static_cast<int>(m_askedAt.elapsed());
+    m_main.services().answers.record(a);
 }
 
 void FourChoiceDrills::btn_kyrz1Click(QAbstractButton *sender)

@@ -122,6 +122,10 @@ void FourChoiceDrills::N18Click(QObject *sender)
 void FourChoiceDrills::present(Drill drill, const DrillQuestion &q)
 {
     const DrillView v = view(drill);
+    const SharedState &s = m_main.shared();
+    m_asked = q.valid ? s.word_list.value_or(QStringList()).value(s.cur_index) : QString();
+    m_picked = m_asked.isEmpty();
+    m_askedAt.start();
     if (drill == Drill::kyrz || drill == Drill::kzry) {
         v.prompt->move(0, -v.prompt->height());
         v.prompt->setText(q.prompt);

@@ -147,9 +147,20 @@ double MedianMatcher::distance(const Strokes &strokes, const QString &character)
 
 bool MedianMatcher::loadTable(const QString &path)
 {
+    const std::optional<Table> table = readTable(path);
+    if (!table)
+        return false;
+    for (const auto &[character, strokes] : *table)
+        add(character, strokes);
+    return true;
+}
+
+std::optional<MedianMatcher::Table> MedianMatcher::readTable(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return std::nullopt;
+    Table table;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
         const qsizetype tab = line.indexOf('\t');
@@ -174,9 +185,9 @@ bool MedianMatcher::loadTable(const QString &path)
             strokes.append(stroke);
         }
         if (ok && character.size() >= 1)
-            add(character, strokes);
+            table.append({character, strokes});
     }
-    return true;
+    return table;
 }
 
 QByteArray MedianMatcher::tableLine(const QString &character, const Strokes &strokes)

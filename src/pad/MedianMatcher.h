@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace pad {
@@ -30,6 +32,10 @@ public:
     // "字<TAB>x y x y …;x y …" (integers in the 1000 box). Lines that do not
     // read are skipped. False when the file cannot be read.
     bool loadTable(const QString &path);
+    // The characters of such a table with their medians, in the table's order;
+    // nothing when the file cannot be read.
+    using Table = QList<std::pair<QString, Strokes>>;
+    static std::optional<Table> readTable(const QString &path);
     static QByteArray tableLine(const QString &character, const Strokes &strokes);
     // The medians of a hanzi-writer-data character file (1024 box, y upwards
     // from a baseline of 900) in the 1000 box, y downwards.

@@ -6,6 +6,8 @@
 //                                  strokes, each a list of [x, y] points in a
 //                                  1000 × 1000 box, y downwards, in writing order)
 //                                  and prints the candidates, best first, one a line
+//   kelvano-pad --check CHAR FILE  checks the strokes of FILE one after another as
+//                                  the strokes of CHAR and prints the verdicts (JSON)
 //
 // Installed in the data folder as Data/hand/HandWrite; it reads the pack's
 // characters and the median table of that data folder.
@@ -13,6 +15,7 @@
 #include "pad/PadCommandLine.h"
 #include "pad/PadStartup.h"
 #include "pad/PadWindow.h"
+#include "shell/DataPaths.h"
 #include "shell/Fonts.h"
 #include "shell/PadProtocol.h"
 
@@ -21,6 +24,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -47,6 +51,38 @@ int recognizeFile(const QString &path)
     return 0;
 }
 
+// Errors of --check: one line, status 2, as a refused command line.
+int refuseCheck(const QString &why)
+{
+    std::fprintf(stderr, "kelvano-pad: %s\n", why.toUtf8().constData());
+    return 2;
+}
+
+int checkFile(const QString &character, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuseCheck(QStringLiteral("cannot read %1").arg(path));
+    QString error;
+    const pad::Strokes strokes = pad::readStrokesJson(file.readAll(), &error);
+    if (!error.isEmpty())
+        return refuseCheck(QStringLiteral("%1: %2").arg(path, error));
+    const QString root = pad::dataRootFor(QCoreApplication::applicationDirPath());
+    const QString tablePath = DataPaths(root).existing(pad::medianTable);
+    const std::optional<pad::MedianMatcher::Table> table =
+        tablePath.isEmpty() ? std::nullopt : pad::MedianMatcher::readTable(tablePath);
+    if (!table)
+        return refuseCheck(
+            QStringLiteral("no stroke table %1 under %2").arg(pad::medianTable, root));
+    for (const auto &[known, medians] : *table)
+        if (known == character) {
+            std::fputs(pad::checkReport(character, medians, strokes).constData(), stdout);
+            return 0;
+        }
+    return refuseCheck(
+        QStringLiteral("the strokes of %1 are not in %2").arg(character, pad::medianTable));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -68,6 +104,10 @@ int main(int argc, char **argv)
     case PadCommandLine::Action::Recognize: {
         QCoreApplication app(argc, argv);
         return recognizeFile(line.file);
+    }
+    case PadCommandLine::Action::Check: {
+        QCoreApplication app(argc, argv);
+        return checkFile(line.character, line.file);
     }
     case PadCommandLine::Action::Error:
     case PadCommandLine::Action::Run:

@@ -24,7 +24,7 @@ BookMark MistakeBook::afterAnswer(const BookMark &mark, bool right, qint64 day)
     return next;
 }
 
-Card MistakeBook::answer(const Fsrs &fsrs, const Card &card, bool right, qint64 day)
+ReviewCard MistakeBook::answer(const Fsrs &fsrs, const ReviewCard &card, bool right, qint64 day)
 {
     return {fsrs.review(card.memory, right ? Grade::Good : Grade::Again, day),
             afterAnswer(card.book, right, day)};

@@ -13,7 +13,7 @@ struct BookMark
 };
 
 // One card of the record: its memory for the scheduler and its place in the book.
-struct Card
+struct ReviewCard
 {
     Memory memory;
     BookMark book;
@@ -27,5 +27,5 @@ public:
 
     static BookMark afterAnswer(const BookMark &mark, bool right, qint64 day);
     // The card after an answer on day: scheduled by fsrs, marked by the book's rule.
-    static Card answer(const Fsrs &fsrs, const Card &card, bool right, qint64 day);
+    static ReviewCard answer(const Fsrs &fsrs, const ReviewCard &card, bool right, qint64 day);
 };

@@ -316,7 +316,7 @@ bool RecordStore::useProfile(const QString &name)
     return true;
 }
 
-bool RecordStore::loadCard(const QString &item, Card *card, int *volume, QString *lesson)
+bool RecordStore::loadCard(const QString &item, ReviewCard *card, int *volume, QString *lesson)
 {
     QSqlQuery &q = *m_selectCard;
     q.addBindValue(m_profile);
@@ -348,7 +348,7 @@ bool RecordStore::record(const RecordedAnswer &answer)
     const qint64 day = at.toLocalTime().date().toJulianDay();
     if (!m_db->transaction())
         return false;
-    Card card;
+    ReviewCard card;
     // An answer that names no volume or lesson keeps the card's.
     int volume = 0;
     QString lesson;

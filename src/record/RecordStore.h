@@ -27,7 +27,7 @@ struct RecordedCard
     QString item;
     int volume{0};
     QString lesson;
-    Card card;
+    ReviewCard card;
     QDate lastDay; // of the last answer
     QDate dueDay;
 };
@@ -112,7 +112,7 @@ private:
     bool keepAside(const QString &problem);
     void startInMemory(const QString &why);
     int profileId(const QString &name, bool make);
-    bool loadCard(const QString &item, Card *card, int *volume, QString *lesson);
+    bool loadCard(const QString &item, ReviewCard *card, int *volume, QString *lesson);
     static QString dueListQuery();
 
     Fsrs m_fsrs;

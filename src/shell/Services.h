@@ -2,6 +2,7 @@
 // The services every window uses, owned by the application (or by a test) and
 // handed to the main window by reference.
 #include "platform/audio/AudioOutput.h"
+#include "shell/AnswerRecord.h"
 #include "shell/DataPaths.h"
 #include "shell/Dialogs.h"
 #include "shell/MovieFactory.h"
@@ -20,4 +21,6 @@ struct Services
     Programs &programs;
     RandomSource &random;
     DataPaths &paths;
+    // The child's record: every answered question goes here (none() keeps nothing).
+    AnswerRecord &answers = AnswerRecord::none();
 };

@@ -275,3 +275,51 @@ TEST_F(FourChoiceDrillsTest, EveryDrillIsAnsweredWithTheMouseQuestionAfterQuesti
         }
     }
 }
+
+// The child's record: the first pick of each question decides right or wrong, the
+// entry asked is kept (the character, also where the buttons carry readings) with
+// its volume, lesson and the time taken; picks after the first add nothing.
+TEST_F(FourChoiceDrillsTest, TheFirstPickOfEachQuestionGoesToTheChildsRecord)
+{
+    struct Case
+    {
+        QAction *Tfrm_Main::*item;
+        std::array<QPushButton *, 4> FourChoiceDrills::*buttons;
+        const char *mode;
+    } cases[] = {{&Tfrm_Main::N21, &FourChoiceDrills::btn_tyrz, "tyrz"},
+                 {&Tfrm_Main::N19, &FourChoiceDrills::btn_kyrz, "kyrz"},
+                 {&Tfrm_Main::N20, &FourChoiceDrills::btn_tyby, "tyby"},
+                 {&Tfrm_Main::N18, &FourChoiceDrills::btn_kzry, "kzry"}};
+    selectLesson(0);
+    for (const Case &c : cases) {
+        QList<RecordedAnswer> &kept = harness->answers.answers;
+        kept.clear();
+        w().N18Click(w().*c.item);
+        const QString right = drills().engine().current().rightAnswer;
+        for (int tick = 0; tick < 100 && w().Timer2->isActive(); ++tick)
+            drills().Timer2Timer();
+        clickAt(buttonWith(drills().*c.buttons, right, false)); // wrong first
+        clickAt(buttonWith(drills().*c.buttons, right, false));
+        clickAt(buttonWith(drills().*c.buttons, right, true));
+        drills().Timer1Timer();
+        for (int tick = 0; tick < 100 && w().Timer2->isActive(); ++tick)
+            drills().Timer2Timer();
+        clickAt(buttonWith(drills().*c.buttons, drills().engine().current().rightAnswer, true));
+
+        ASSERT_EQ(kept.size(), 2) << c.mode;
+        const struct
+        {
+            const char *item;
+            bool right;
+        } expected[] = {{"天", false}, {"地", true}};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(kept[i].mode, QLatin1String(c.mode));
+            EXPECT_EQ(kept[i].item, QString::fromUtf8(expected[i].item)) << c.mode;
+            EXPECT_EQ(kept[i].right, expected[i].right) << c.mode;
+            EXPECT_EQ(kept[i].volume, 1);
+            EXPECT_EQ(kept[i].lesson, QStringLiteral("010201"));
+            EXPECT_GE(kept[i].millis, 0);
+        }
+        w().Timer1->stop();
+    }
+}

@@ -76,8 +76,9 @@ bool MonkeyPrograms::open(const QString &absolutePath)
 
 MonkeyServices::MonkeyServices(const QString &root, const QString &userRoot, unsigned seed,
                                std::function<int(int)> draw)
-    : dialogs(std::move(draw)), random({}, seed),
-      paths(root, userRoot, false), services{dialogs, audio, movies, programs, random, paths}
+    : dialogs(std::move(draw)), random({}, seed), paths(root, userRoot, false),
+      record(RecordStore::openFor(paths)), services{dialogs, audio, movies, programs,
+                                                    random,  paths, *record}
 {
 }
 

@@ -8,11 +8,13 @@
 #include "support/FakePrograms.h"
 #include "support/ScriptedRandom.h"
 
+#include "record/RecordStore.h"
 #include "shell/Dialogs.h"
 #include "shell/Services.h"
 #include "shell/movies/PlayerFactory.h"
 
 #include <functional>
+#include <memory>
 
 namespace monkey {
 
@@ -58,6 +60,8 @@ struct MonkeyServices
     MonkeyPrograms programs;
     ScriptedRandom random;
     DataPaths paths;
+    // The child's record as the program keeps it, in the run's own user folder.
+    std::unique_ptr<RecordStore> record;
     Services services;
 };
 

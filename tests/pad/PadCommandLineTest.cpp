@@ -17,6 +17,7 @@ TEST(PadCommandLine, ParsesLikeTheProgram)
         QStringList args;
         Action action;
         QString file;
+        QString character{};
     } cases[] = {
         {{}, Action::Run, {}},
         {{"--help"}, Action::Help, {}},
@@ -29,11 +30,20 @@ TEST(PadCommandLine, ParsesLikeTheProgram)
         {{"--recognize", ""}, Action::Error, {}},
         {{"--bogus"}, Action::Error, {}},
         {{"file.json"}, Action::Error, {}},
+        {{"--check", "木", "a.json"}, Action::Check, "a.json", "木"},
+        {{"--check", "𠀀", "a.json"}, Action::Check, "a.json", "𠀀"}, // beyond the BMP
+        {{"--check", "木"}, Action::Error, {}},
+        {{"--check"}, Action::Error, {}},
+        {{"--check", "木", ""}, Action::Error, {}},
+        {{"--check", "", "a.json"}, Action::Error, {}},
+        {{"--check", "木林", "a.json"}, Action::Error, {}},
+        {{"--check", "木", "a.json", "b.json"}, Action::Error, {}},
     };
     for (const auto &c : cases) {
         const PadCommandLine line = pad::parsePadCommandLine(c.args);
         EXPECT_EQ(line.action, c.action) << c.args.join(' ').toStdString();
         EXPECT_EQ(line.file, c.file) << c.args.join(' ').toStdString();
+        EXPECT_EQ(line.character, c.character) << c.args.join(' ').toStdString();
         if (c.action == Action::Error) {
             EXPECT_TRUE(line.error.startsWith(QStringLiteral("kelvano-pad: ")));
             EXPECT_TRUE(line.error.endsWith(pad::padUsageLine()));
@@ -56,6 +66,7 @@ TEST(PadCommandLine, TheProgramAnswersWithoutAWindow)
         {"--help", 0, "usage: kelvano-pad [--help]", "", 0},
         {"--version", 0, "kelvano-pad ", "", 0},
         {"--bogus", 2, "", "kelvano-pad: unknown option '--bogus'; usage: kelvano-pad", 1},
+        {"--check", 2, "", "kelvano-pad: --check needs a character and a file name; usage:", 1},
     };
     for (const auto &c : cases) {
         QProcess run;

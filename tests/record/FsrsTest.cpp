@@ -61,7 +61,7 @@ TEST_P(Scheduled, DueDatesAsWorkedOutByHand)
 {
     const Fsrs fsrs;
     const qint64 start = 2461000; // any day: only differences count
-    Card card;
+    ReviewCard card;
     for (const Step &step : GetParam().steps) {
         card = MistakeBook::answer(fsrs, card, step.right, start + step.day);
         SCOPED_TRACE("day " + std::to_string(step.day));

@@ -10,7 +10,7 @@ MainWindowHarness::MainWindowHarness(const QString &root, MovieFactory *realMovi
     // The user's folder for written files lies in the test's own folder, so that a
     // copy a real run left in $XDG_DATA_HOME never leaks into a test.
     : paths(root, root + QStringLiteral("/.user")),
-      services{dialogs, audio, realMovies ? *realMovies : movies, programs, random, paths}
+      services{dialogs, audio, realMovies ? *realMovies : movies, programs, random, paths, answers}
 {
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // Builds the program's windows offscreen on a fixture data folder with every
 // service replaced by its test double.
+#include "support/FakeAnswerRecord.h"
 #include "support/FakeAudio.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeMovies.h"
 #include "support/FakePrograms.h"
 #include "support/ScriptedRandom.h"
 
-#include "shell/Services.h"
 #include "app/StartupWindows.h"
+#include "shell/Services.h"
 
 #include <QList>
 #include <memory>
@@ -44,6 +45,7 @@ public:
     FakePrograms programs;
     ScriptedRandom random;
     DataPaths paths;
+    FakeAnswerRecord answers;
     Services services;
     std::unique_ptr<StartupWindows> windows;
 };

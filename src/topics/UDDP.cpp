@@ -510,11 +510,19 @@ void TfrmDDP::FormResize()
     Button1->move(W - Button1->width() - 20, Button1->y());
     Button2->move(Button1->x() - Button2->width() - 20, Button2->y());
     Button3->move(Button2->x() - Button3->width() - 20, Button3->y());
-    rb[2]->move(Button3->x() - 90, rb[2]->y());
-    rb[1]->move(rb[2]->x() - 90, rb[1]->y());
-    rb[0]->move(rb[1]->x() - 90, rb[0]->y());
-    for (int i = 0; i < 3; ++i)
-        levelLabels[i]->move(rb[i]->x() + rb[i]->width(), levelLabels[i]->y());
+    // The level choice stands left of the buttons, 90 pixels a level, where that
+    // clears the title banner; in a narrower window (a 1024-pixel screen) it takes
+    // a row of its own under the buttons, above the cards.
+    int levelsLeft = Button3->x() - 3 * 90, levelsTop = Button3->y() + 2;
+    if (levelsLeft <= lbltopic->geometry().right() + 8) {
+        levelsLeft =
+            Button1->geometry().right() + 1 - 2 * 90 - rb[2]->width() - levelLabels[2]->width();
+        levelsTop = Button1->geometry().bottom() + 3;
+    }
+    for (int i = 0; i < 3; ++i) {
+        rb[i]->move(levelsLeft + 90 * i, levelsTop);
+        levelLabels[i]->move(rb[i]->x() + rb[i]->width(), levelsTop);
+    }
     imgbot->setGeometry(0, H - imgbot->height(), W, imgbot->height());
     lblinfo->move((imgbot->width() - lblinfo->width()) / 2,
                   imgbot->y() + (imgbot->height() - lblinfo->height()) / 2);

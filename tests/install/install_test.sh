@@ -21,6 +21,8 @@ trap 'rm -rf "$tmp"' EXIT
 data="$tmp/data/Data"
 # Best times a run left in the data folder stay out of the installation.
 mkdir -p "$data/systxt" && printf '[ddp]\r\ntime3=12\r\n' >"$data/systxt/MyGame.ini"
+# So does the data builder's cache, which a build of the demo pack leaves there.
+mkdir -p "$data/.pack/pages" && printf 'FWS' >"$data/.pack/pages/0101.swf"
 
 if [ "$mode" = tree ]; then
   root="$tmp/prefix"
@@ -61,7 +63,8 @@ done
 
 # The data folder arrives whole, without the files the program writes; its pad is a
 # link to the installed kelvano-pad (no programs under share/).
-diff -r -x MyGame.ini -x hand "$data" "$prefix/share/kelvano/Data" || fail "the installed data folder differs"
+diff -r -x MyGame.ini -x hand -x .pack "$data" "$prefix/share/kelvano/Data" ||
+  fail "the installed data folder differs"
 if [ -e "$build/bin/kelvano-pad" ]; then
   pad="$prefix/share/kelvano/Data/hand/HandWrite"
   [ -L "$pad" ] || fail "the data folder's pad is not a link"
@@ -69,6 +72,7 @@ if [ -e "$build/bin/kelvano-pad" ]; then
   [ -e "$prefix/share/man/man1/kelvano-pad.1.gz" ] || fail "missing the pad's manual page"
 fi
 [ ! -e "$prefix/share/kelvano/Data/systxt/MyGame.ini" ] || fail "a best-times file was installed"
+[ ! -e "$prefix/share/kelvano/Data/.pack" ] || fail "the data builder's cache was installed"
 # The check takes the installed pad link for the pad the fixture folder lacks.
 "$build/bin/kelvano-data" check "$data" >"$tmp/check.src" || true
 "$prefix/bin/kelvano-data" check "$prefix/share/kelvano/Data" >"$tmp/check.installed" || true

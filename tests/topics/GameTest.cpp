@@ -260,4 +260,40 @@ TEST_F(Game, TheInfoLineReadsAndTheWinMovieKeepsClearOfIt)
     EXPECT_LE(movie.bottom(), g.imgbot->y());
 }
 
+// The level choice, the buttons and the title banner side by side at every width
+// of the main window from a 1024-pixel screen up: nothing covers another, nor a
+// card of the largest grid, and each level is chosen by a click on its label.
+TEST_F(Game, TheLevelChoiceStandsClearOfTheBannerAndTheButtons)
+{
+    harness->audio.filesMustExist = false;
+    TfrmDDP &g = open(5, 0);
+    for (const int width : {1024, 1081, 1280, 1366, 1920}) {
+        w().resize(width, 728);
+        settle();
+        click(g.levelLabels[2]); // the largest grid
+        click(g.Button1);
+        const QList<QWidget *> fixed{g.img_list_bg, g.lbltopic, g.Button1, g.Button2, g.Button3};
+        for (int i = 0; i < 3; ++i) {
+            const QWidget *level[] = {g.rb[i], g.levelLabels[i]};
+            for (const QWidget *part : level) {
+                const QRect r = part->geometry();
+                EXPECT_TRUE(g.rect().contains(r)) << width << ": level " << i + 1;
+                for (const QWidget *other : fixed)
+                    EXPECT_FALSE(r.intersects(other->geometry()))
+                        << width << ": level " << i + 1 << " on "
+                        << other->objectName().toStdString();
+                for (const QPushButton *card : g.cards)
+                    if (card->isVisible())
+                        EXPECT_FALSE(r.intersects(card->geometry()))
+                            << width << ": level " << i + 1 << " on a card";
+            }
+            EXPECT_FALSE(g.levelLabels[i]->geometry().intersects(g.rb[(i + 1) % 3]->geometry()));
+        }
+        for (int i = 0; i < 3; ++i) {
+            click(g.levelLabels[i]);
+            EXPECT_TRUE(g.rb[i]->isChecked()) << width << ": level " << i + 1;
+        }
+    }
+}
+
 } // namespace

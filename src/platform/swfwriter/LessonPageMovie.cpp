@@ -3,6 +3,8 @@
 #include "MovieParts.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QSet>
 #include <cmath>
@@ -238,6 +240,7 @@ private:
     int text(const QString &s, double size, Rgba color, int font, double width = 0,
              double lineHeight = 1.35)
     {
+        lineHeight = std::max(lineHeight, wholeLine(font, size) / size);
         const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                                 .arg(s)
                                 .arg(size)
@@ -252,6 +255,19 @@ private:
                                      size, color, EditText::Center);
         m_texts.insert(key, id);
         return id;
+    }
+
+    // A whole line of the pinyin face (its ascent and descent: 1.6 em for Andika)
+    // as the player draws it, with its margins of 2 pixels above and below: a box
+    // of fewer lines cut the foot off the 2 of "1/2" and the tail off a small g.
+    double wholeLine(int font, double size) const
+    {
+        if (font != m_pinyinFace)
+            return 0;
+        QFont face(m_content.pinyinFace);
+        face.setPixelSize(qRound(size * 20)); // in twips, as the player sets it
+        const QFontMetricsF metrics(face);
+        return (metrics.ascent() + metrics.descent()) / 20 + 4 + 0.5;
     }
 
     int passageFrameOf(int passage) const

@@ -1,9 +1,11 @@
 // The lesson page: its buttons send the page commands with the passages' byte
 // ranges, the reading lights one line after another, a long text turns pages.
 #include "platform/swfwriter/LessonPageMovie.h"
+#include "platform/swf/SwfMovie.h"
 #include "platform/swf/SwfPlayerWidget.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -140,6 +142,42 @@ TEST_F(LessonPage, PinyinLettersPlayTheirOwnPassage)
     commands.clear();
     click(QPointF(728, 513)); // 停止 stands where other pages have 字词速记
     EXPECT_EQ(commands, QStringList{QStringLiteral("read_lx|false")});
+}
+
+// Every caption of a page (characters, pinyin, the page count "1/2", headings,
+// the new characters) holds a whole line of its face as the player draws it:
+// the box, less its margins, is as tall as the face's ascent and descent. The
+// pinyin face's tall line cut the foot off the 2 of "1/2" in a box of 1.35 lines.
+TEST(LessonPageCaptions, EveryCaptionHoldsALineOfItsFace)
+{
+    LessonPageContent letters;
+    letters.passages << passage(QStringLiteral("bpmf"), 0, 500, 0.05, 0.3)
+                     << passage(QStringLiteral("b"), 500, 2000, 0.8, 1.5);
+    letters.letters = {{QStringLiteral("b"), QStringLiteral("bā"), QStringLiteral("八")}};
+    LessonPageContent large = longContent();
+    large.large = true;
+    for (const LessonPageContent &content : {longContent(), large, letters}) {
+        const auto movie = platform::swf::Movie::fromData(lessonPageMovie(content, nullptr));
+        ASSERT_TRUE(movie);
+        int captions = 0;
+        for (const auto &character : movie->dictionary) {
+            if (character->kind != platform::swf::CharacterKind::EditText)
+                continue;
+            const auto &field = static_cast<const platform::swf::EditTextCharacter &>(*character);
+            const auto *font =
+                static_cast<const platform::swf::FontCharacter *>(movie->character(field.fontId));
+            ASSERT_TRUE(font);
+            QFont face(font->name);
+            face.setPixelSize(int(field.height)); // as the player sets it, in twips
+            const QFontMetricsF metrics(face);
+            const double room = field.bounds.height() - 2 * 40; // the player's margins
+            EXPECT_GE(room, metrics.ascent() + metrics.descent() - 1)
+                << font->name.toStdString() << " at " << field.height / 20 << " px: \""
+                << field.initialText.toStdString() << "\"";
+            ++captions;
+        }
+        EXPECT_GT(captions, 5);
+    }
 }
 
 } // namespace

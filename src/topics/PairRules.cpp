@@ -77,6 +77,15 @@ QSet<QString> notWrongFor(PairTable table, int c)
     return withPartners(entryWords(table, c));
 }
 
+bool overlapsAny(const QString &option, const QSet<QString> &words)
+{
+    for (const QString &a : wordAlternatives(option))
+        for (const QString &w : words)
+            if (!a.isEmpty() && !w.isEmpty() && (a.contains(w) || w.contains(a)))
+                return true;
+    return false;
+}
+
 bool meetsAny(const QString &option, const QSet<QString> &words)
 {
     for (const QString &w : wordAlternatives(option))

@@ -30,3 +30,7 @@ QSet<QString> entryWords(PairTable table, int c);
 
 // True when the option's text, or one of its alternatives, is among the words.
 bool meetsAny(const QString &option, const QSet<QString> &words);
+
+// True when the option's text, or one of its alternatives, holds one of the words
+// or is held in one (广阔 holds 阔): such an option reads as right beside them.
+bool overlapsAny(const QString &option, const QSet<QString> &words);

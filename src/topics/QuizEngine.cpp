@@ -30,10 +30,12 @@ QList<QuizQuestion> drawQuiz(RandomSource &random, PairTable table, const Volume
         const QString word = firstWord(table, c);
         const QString answer = secondWord(table, c);
         const QSet<QString> notWrong = notWrongFor(table, c);
+        const QSet<QString> own = entryWords(table, c);
         QStringList shown{answer};
         const auto unfit = [&](int d) {
             return d == c || firstWord(table, d) == word || shown.contains(secondWord(table, d)) ||
-                   meetsAny(secondWord(table, d), notWrong);
+                   meetsAny(secondWord(table, d), notWrong) ||
+                   overlapsAny(secondWord(table, d), own);
         };
         // A range with fewer than three fit distractors gets the nearest thing (never
         // the tables of the program, whose ranges are all far larger).

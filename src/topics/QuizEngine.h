@@ -23,7 +23,8 @@ struct QuizQuestion
 // entry, has the asked entry's first word, shows the text of an option drawn
 // before (no option twice), or is a word that is not wrong for the question
 // (notWrongFor: a partner of the question word or of the answer in either table;
-// a child who picks a right word must not be marked wrong). The count is cut to
+// a child who picks a right word must not be marked wrong), or holds the question
+// word or the answer or is held in one (广阔 beside 阔). The count is cut to
 // the entries there are.
 QList<QuizQuestion> drawQuiz(RandomSource &random, PairTable table, const VolumeRange &range,
                              int count);

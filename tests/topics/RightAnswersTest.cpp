@@ -96,6 +96,8 @@ TEST(RightAnswers, KnownRightWordsAreNeverDistractors)
         {PairTable::Antonyms, "开", "关", "闭"},
         {PairTable::Antonyms, "认真", "马虎", "粗心"},
         {PairTable::Synonyms, "高兴", "愉快、快乐", "快乐"},
+        // A word that holds the answer reads as right beside it.
+        {PairTable::Synonyms, "宽", "阔", "广阔"},
     };
     for (const Case &c : cases) {
         const int entry = entryOf(c.table, QString::fromUtf8(c.word), QString::fromUtf8(c.answer));

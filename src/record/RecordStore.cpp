@@ -244,18 +244,7 @@ bool RecordStore::migrate()
         q.exec(QStringLiteral("DELETE FROM schema_version")) &&
         q.exec(QStringLiteral("INSERT INTO schema_version VALUES (%1)").arg(schemaVersion)) &&
         q.exec(QStringLiteral("PRAGMA application_id=%1").arg(applicationId));
-    if (!ok) {
-        m_lastError = m_insertAnswer->lastError().text() + QLatin1Char(' ') +
-                      m_upsertCard->lastError().text() + QLatin1Char(' ') +
-                      m_selectCard->lastError().text();
-        m_db->rollback();
-        return false;
-    }
-    if (!m_db->commit()) {
-        m_lastError = m_db->lastError().text();
-        return false;
-    }
-    return true;
+    return finishTransaction(ok, q.lastError().text());
 }
 
 bool RecordStore::prepare()
@@ -386,10 +375,16 @@ bool RecordStore::record(const RecordedAnswer &answer)
             c.addBindValue(v);
         ok = c.exec();
     }
+    return finishTransaction(ok, ok ? QString()
+                                    : m_insertAnswer->lastError().text() + QLatin1Char(' ') +
+                                          m_upsertCard->lastError().text() + QLatin1Char(' ') +
+                                          m_selectCard->lastError().text());
+}
+
+bool RecordStore::finishTransaction(bool ok, const QString &error)
+{
     if (!ok) {
-        m_lastError = m_insertAnswer->lastError().text() + QLatin1Char(' ') +
-                      m_upsertCard->lastError().text() + QLatin1Char(' ') +
-                      m_selectCard->lastError().text();
+        m_lastError = error;
         m_db->rollback();
         return false;
     }

@@ -109,6 +109,8 @@ private:
     void closeConnection();
     bool prepare();
     bool migrate();
+    // Commits when ok, else rolls back keeping error; false when either failed.
+    bool finishTransaction(bool ok, const QString &error);
     bool keepAside(const QString &problem);
     void startInMemory(const QString &why);
     int profileId(const QString &name, bool make);
